@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Behaviour.h"
+#include "Math.h"
+
+#include <array>
+
+namespace engine {
+
+/// A box on its object, in the object's own units (centred on `offset`). Contacts between
+/// boxes are reported to every behaviour of both objects once, when they begin.
+class BoxCollider2D : public Behaviour {
+public:
+    Vec2 size{100, 100};
+    Vec2 offset{0, 0};
+    /// Takes the size of the object's rect.
+    bool useRectSize = true;
+    std::array<Vec2, 4> WorldCorners() const;
+};
+
+} // namespace engine

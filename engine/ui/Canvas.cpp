@@ -1,0 +1,27 @@
+#include "Canvas.h"
+
+#include "../GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float Canvas::ScaleFor(Vec2 screen) const {
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+}
+
+void Canvas::Layout(Vec2 screen) {
+    Transform& t = transform();
+    const float s = ScaleFor(screen);
+    t.localScale = {s, s, 1};
+    t.localRotation = 0;
+    t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
+    t.sizeDelta = {screen.x / s, screen.y / s};
+    t.localPosition = {screen.x / 2, screen.y / 2, 0};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const { return transform().LocalToWorld().Apply(canvasPoint); }
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return transform().WorldToLocalPoint(screen); }
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "../Behaviour.h"
+#include "../Math.h"
+
+namespace engine {
+
+/// The root of on-screen UI. Its reference size is scaled to fit the screen whole (nothing cut
+/// off), centred, and its rect grows to cover the margins, so a stretched background fills
+/// them. A child's world position is its position on the screen in pixels.
+class Canvas : public Behaviour {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    /// Draws above canvases with a lower order; ties keep hierarchy order.
+    int sortingOrder = 0;
+
+    /// Scale from canvas units to screen pixels for this screen size.
+    float ScaleFor(Vec2 screen) const;
+    /// Fits the canvas to the screen; the engine calls it every frame.
+    void Layout(Vec2 screen);
+    /// A point of the reference area (origin at its centre) in screen pixels.
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+};
+
+} // namespace engine

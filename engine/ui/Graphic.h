@@ -1,0 +1,41 @@
+#pragma once
+
+#include "../../platform/Platform.h"
+#include "../Behaviour.h"
+
+namespace engine {
+
+/// Something drawn on a canvas. `color` is the game's own colour; a button's press or
+/// disabled tint multiplies it when drawn without changing it.
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();
+    /// Taps hit it (and so its handlers and its parents' handlers).
+    bool raycastTarget = true;
+    Color tint = Color::White();
+
+    Color DrawnColor() const { return color * tint; }
+    virtual void Draw(Renderer& renderer) const = 0;
+};
+
+/// A picture filling the object's rect, or a plain coloured rectangle without one.
+class Image : public Graphic {
+public:
+    Sprite sprite;
+    bool preserveAspect = false;
+    void Draw(Renderer& renderer) const override;
+};
+
+/// A UTF-8 label laid out in the object's rect.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    Font font;
+    float fontSize = 56; ///< canvas units
+    TextAlign alignment = TextAlign::Center;
+    bool wrap = true;
+    void Draw(Renderer& renderer) const override;
+};
+
+} // namespace engine

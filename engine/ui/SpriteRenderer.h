@@ -1,0 +1,28 @@
+#pragma once
+
+#include "../../platform/Platform.h"
+#include "../Behaviour.h"
+
+namespace engine {
+
+/// The orthographic camera of a world-space scene: it shows `orthographicSize` world units
+/// above and below its position.
+class Camera : public Behaviour {
+public:
+    float orthographicSize = 5;
+    Color background{40, 40, 48, 255};
+    /// World units to screen pixels for this screen size.
+    Affine2 WorldToScreen(Vec2 screen) const;
+};
+
+/// A picture in world space, `size` world units large, centred on its object.
+class SpriteRenderer : public Behaviour {
+public:
+    Sprite sprite;
+    Color color = Color::White();
+    Vec2 size{1, 1};
+    int sortingOrder = 0;
+    Quad WorldQuad() const;
+};
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+
+// What the engine asks of the outside world. The desktop runtime implements these on SDL2,
+// the headless platform records everything for tests.
+
+#include "../engine/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture by its key in the art kit ("emoji:🍌", "shape:panel", ...).
+struct Sprite {
+    std::string key;
+    bool empty() const { return key.empty(); }
+    bool operator==(const Sprite&) const = default;
+};
+
+/// A font face by its key in the art kit ("main", "wobble1", ...).
+struct Font {
+    std::string key = "main";
+    bool operator==(const Font&) const = default;
+};
+
+/// A sound by its key in the sound kit.
+struct AudioClip {
+    std::string key;
+    float lengthSeconds = 0; ///< 0 when unknown
+    bool empty() const { return key.empty(); }
+    bool operator==(const AudioClip& o) const { return key == o.key; }
+};
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// Corners in screen pixels, origin bottom-left: bottom-left, bottom-right, top-right, top-left.
+using Quad = std::array<Vec2, 4>;
+
+struct QuadCommand {
+    Quad corners;
+    Sprite sprite; ///< empty: a plain filled rectangle
+    Color color;
+    bool preserveAspect = false;
+};
+
+struct TextCommand {
+    Quad corners;
+    std::string text;
+    Font font;
+    float pixelSize = 32;
+    Color color;
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual Vec2 ScreenSize() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawQuad(const QuadCommand& cmd) = 0;
+    virtual void DrawText(const TextCommand& cmd) = 0;
+    virtual void EndFrame() = 0;
+};
+
+using VoiceId = int;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    /// Starts a clip; returns 0 when it could not be played.
+    virtual VoiceId Play(const AudioClip& clip, bool loop, float volume) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+    virtual void SetVolume(VoiceId voice, float volume) = 0;
+    virtual bool IsPlaying(VoiceId voice) const = 0;
+};
+
+enum class PointerEdge { Move, Down, Up };
+
+struct PointerEvent {
+    PointerEdge edge = PointerEdge::Move;
+    Vec2 position;
+};
+
+struct TouchPoint {
+    int id = 0;
+    Vec2 position;
+    Vec2 delta; ///< movement since the last frame
+};
+
+/// Everything the player did since the last frame.
+struct InputFrame {
+    std::vector<PointerEvent> pointerEvents; ///< primary pointer, in order
+    bool pointerPresent = false;             ///< a mouse is over the window or a finger is down
+    Vec2 pointerPosition;
+    std::vector<TouchPoint> touches; ///< fingers on the screen (a held mouse counts as one)
+    bool backPressed = false;
+    Vec3 acceleration{0, -1, 0};
+    std::string text;          ///< text typed for a focused text field (UTF-8)
+    int backspaces = 0;        ///< delete presses for a focused text field
+    bool submitPressed = false;
+    bool quitRequested = false;
+};
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(InputFrame& frame) = 0;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual bool Exists(const std::string& key) = 0;
+    virtual std::int32_t LoadInt(const std::string& key) = 0;
+    virtual void SaveInt(const std::string& key, std::int32_t value) = 0;
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void OpenURL(const std::string& url) = 0;
+    virtual void Quit() = 0;
+    virtual void Log(const std::string& line) = 0;
+    /// A text field took focus (a phone shows its keyboard) or lost it.
+    virtual void SetTextInput(bool on) = 0;
+};
+
+} // namespace engine
