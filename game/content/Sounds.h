@@ -1,0 +1,21 @@
+#pragma once
+
+// Keys of the sound kit: one OGG file each under assets/sounds/, named by the key.
+
+#include "platform/Platform.h"
+
+#include <string>
+
+namespace Wobblewit::Sounds {
+
+inline engine::AudioClip Clip(const std::string& key, float seconds = 0) { return {key, seconds}; }
+
+/// The six tap sounds played for "Bubble": bubble1 .. bubble6.
+inline engine::AudioClip Bubble(int n) { return Clip("bubble" + std::to_string(n), 0.25f); }
+
+// The other effects, by the key of their file:
+//   true, false, win, blood, punch, eating, fart, motor, explosion, water,
+//   suara_rakyat_1 .. suara_rakyat_4, wik_wik
+// and the looping music of each scene: music_menu, music_main.
+
+} // namespace Wobblewit::Sounds
