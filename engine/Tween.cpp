@@ -165,6 +165,17 @@ void TweenManager::Apply(Tween& t, float progress) {
     }
 }
 
+namespace {
+// Elapsed time is a sum of float frame durations: a tween of one second must not end a
+// frame late because sixty sixtieths add up to a hair under one.
+constexpr float kEndEpsilon = 1e-4f;
+
+float Progress(const TweenManager::Tween& t) {
+    if (t.duration <= 0 || t.elapsed + kEndEpsilon >= t.duration) return 1.f;
+    return Clamp(t.elapsed / t.duration, 0.f, 1.f);
+}
+} // namespace
+
 void TweenManager::Tick(float dt) {
     // Index loop: completions may start new tweens, which begin next frame.
     const size_t count = tweens_.size();
@@ -180,7 +191,7 @@ void TweenManager::Tick(float dt) {
             if (t.delay > 0) continue;
         }
         t.elapsed += dt;
-        const float progress = t.duration <= 0 ? 1.f : Clamp(t.elapsed / t.duration, 0.f, 1.f);
+        const float progress = Progress(t);
         Apply(t, progress);
         if (progress >= 1.f) {
             t.killed = true;

@@ -26,10 +26,13 @@ template <class I> GameObject* NearestHandler(GameObject* from) {
 /// Sends to every handler of I on the object that is still live and active.
 template <class I, class Fn> void Send(GameObject* o, Fn fn) {
     if (!o || !o->activeInHierarchy()) return;
-    std::vector<I*> handlers;
+    std::vector<std::pair<Behaviour*, I*>> handlers;
     for (const auto& b : o->behaviours())
-        if (auto* h = dynamic_cast<I*>(b.get()); h && b->isActiveAndEnabled()) handlers.push_back(h);
-    for (I* h : handlers) fn(*h);
+        if (auto* h = dynamic_cast<I*>(b.get()); h && b->isActiveAndEnabled())
+            handlers.emplace_back(b.get(), h);
+    // A handler may hide the object (a level that finishes); the ones after it then hear nothing.
+    for (auto [behaviour, h] : handlers)
+        if (behaviour->isActiveAndEnabled()) fn(*h);
 }
 
 bool InsideQuad(const Quad& q, Vec2 p) {
@@ -55,10 +58,10 @@ void CollectUnder(GameObject& o, std::vector<Graphic*>& out) {
     for (const auto& c : o.children()) CollectUnder(*c, out);
 }
 
-void CollectCanvases(GameObject& o, std::vector<Graphic*>& out) {
+void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
     if (!o.activeSelf()) return;
-    if (o.GetComponent<Canvas>()) {
-        CollectUnder(o, out);
+    if (auto* canvas = o.GetComponent<Canvas>()) {
+        out.push_back(canvas);
         return;
     }
     for (const auto& c : o.children()) CollectCanvases(*c, out);
@@ -67,8 +70,14 @@ void CollectCanvases(GameObject& o, std::vector<Graphic*>& out) {
 } // namespace
 
 void EventSystem::CollectGraphics(std::vector<Graphic*>& out) const {
-    if (Scene* s = engine_.scene())
-        for (const auto& root : s->root().children()) CollectCanvases(*root, out);
+    Scene* s = engine_.scene();
+    if (!s) return;
+    std::vector<Canvas*> canvases;
+    for (const auto& root : s->root().children()) CollectCanvases(*root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* canvas : canvases) CollectUnder(canvas->gameObject(), out);
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {
