@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+// Clip time is a sum of float frame durations: sixty sixtieths must end a one-second clip.
+constexpr float kEndEpsilon = 1e-4f;
+} // namespace
+
 void Animator::AddState(AnimationClip clip) { states_.push_back(std::move(clip)); }
 
 const AnimationClip* Animator::Find(const std::string& name) const {
@@ -38,7 +43,7 @@ void Animator::Tick(float dt) {
     const float from = firstTick_ ? time_ - 1e-6f : time_;
     float to = firstTick_ ? time_ : time_ + dt;
     firstTick_ = false;
-    if (!clip->loop && to >= clip->length) {
+    if (!clip->loop && to + kEndEpsilon >= clip->length) {
         to = clip->length;
         playing_ = false;
     }

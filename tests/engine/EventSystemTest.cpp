@@ -76,8 +76,8 @@ Trace Only(const Trace& trace, const std::string& event) {
 }
 
 struct Screen : ::testing::Test {
+    Trace trace; // outlives the harness: hooks write to it while the scene unloads
     GameHarness h;
-    Trace trace;
     int clicks = 0;
     Button* button = nullptr;
 
@@ -357,8 +357,8 @@ TEST_F(Field, BackspaceRemovesWholeCharactersAndHidingTheFieldEndsInput) {
 }
 
 TEST(EventSystem, CanvasWithAHigherSortingOrderIsOnTop) {
+    Trace trace; // outlives the harness: hooks write to it while the scene unloads
     GameHarness h;
-    Trace trace;
     h.Build([&](Scene& s) {
         auto& over = MakeCanvas(s, "Overlay");
         over.GetComponent<Canvas>()->sortingOrder = 5;
@@ -372,8 +372,8 @@ TEST(EventSystem, CanvasWithAHigherSortingOrderIsOnTop) {
 
 TEST(EventSystem, TapsLandOnTheirTargetsOnAnyScreenShape) {
     for (Vec2 screen : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{1200, 1600}}) {
-        GameHarness h(screen);
         Trace trace;
+        GameHarness h(screen);
         h.Build([&](Scene& s) {
             auto& canvas = MakeCanvas(s);
             MakeBox(canvas, "TopLeft", {-440, 860}, {100, 100}).AddComponent<ClickOnly>(trace);
