@@ -9,7 +9,7 @@ namespace Wobblewit {
 /// Base of every level: the contract through which a level reports its outcome and through
 /// which the keyboard, the number pad and draggable items reach it.
 class Level : public engine::Behaviour {
-public:
+  public:
     /// Called by a draggable item inside this level when a drag begins and ends.
     virtual void BeginDragItem() {}
     virtual void EndDragItem() {}
@@ -17,7 +17,7 @@ public:
     /// "backspace". The default plays "Bubble"; overrides call it first.
     virtual void Keyboard(const std::string& n);
 
-protected:
+  protected:
     /// With skip the manager advances at once (no sound, no panel); otherwise "True" plays and
     /// the success sequence starts. `delay` is handed on and changes nothing.
     void Win(bool delay, bool skip);

@@ -1,0 +1,80 @@
+#include "MainScene.h"
+
+#include "GameScreenContent.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/Sounds.h"
+#include "game/levels/LevelRegistry.h"
+#include "game/progression/LevelCatalogue.h"
+#include "game/progression/LevelManager.h"
+#include "game/progression/Persistence.h"
+#include "game/progression/WaitManager.h"
+
+#include <string>
+
+namespace Wobblewit {
+
+namespace {
+
+void BuildAudio(engine::GameObject& managers) {
+    auto& audioGmb = managers.AddChild("AudioManager");
+    auto& audio = audioGmb.AddComponent<AudioManager>();
+    audioGmb.AddComponent<engine::AudioSource>();
+    auto& music = audioGmb.AddChild("Music").AddComponent<engine::AudioSource>();
+    music.clip = Sounds::Clip("music_main");
+    music.loop = true;
+    audio.backgroundMusic = &music;
+}
+
+LevelManager& BuildManagers(engine::Scene& scene) {
+    auto& managers = scene.CreateRoot("Managers");
+    managers.AddChild("Persistence").AddComponent<Persistence>();
+    auto& levelManager = managers.AddChild("LevelManager").AddComponent<LevelManager>();
+    managers.AddChild("WaitManager").AddComponent<WaitManager>();
+    BuildAudio(managers);
+    return levelManager;
+}
+
+// A level whose file has not registered it stays an empty object: the run goes on.
+void BuildLevel(engine::GameObject& container, int number, const LevelRegistry& levels) {
+    const std::string name(LevelName(number));
+    auto& level = container.AddChild(name);
+    level.SetActive(false);
+    level.transform().StretchToParent();
+    if (const LevelRegistry::Builder* build = levels.Find(name))
+        (*build)(level);
+    else
+        engine::Debug::Log("Main: no level is registered for \"" + name + "\" (level " +
+                           std::to_string(number) + "); its object stays empty");
+}
+
+engine::GameObject& BuildLevelContainer(engine::GameObject& canvas, const LevelRegistry& levels) {
+    for (const std::string& problem : levels.problems())
+        engine::Debug::Log("Main: " + problem);
+    auto& container = canvas.AddChild("Levels");
+    container.transform().StretchToParent();
+    for (int number = 1; number <= kPlayableLevelCount; ++number)
+        BuildLevel(container, number, levels);
+    return container;
+}
+
+} // namespace
+
+void BuildMainScene(engine::Scene& scene, const LevelRegistry& levels, MainSceneContent content) {
+    LevelManager& levelManager = BuildManagers(scene);
+    auto& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    const bool full = content == MainSceneContent::Full;
+    if (full) BuildGameScreenBackdrop(scene, canvas);
+    levelManager.levelTrf = &BuildLevelContainer(canvas, levels).transform();
+    if (full) BuildGameScreen(scene, canvas);
+}
+
+namespace {
+[[maybe_unused]] const bool mainRegistered = engine::SceneRegistry::Register(
+    "Main", [](engine::Scene& scene) { BuildMainScene(scene, LevelRegistry::Game()); });
+} // namespace
+
+} // namespace Wobblewit

@@ -1,0 +1,32 @@
+#pragma once
+
+// The game scene "Main". Its objects, by path:
+//
+//   Managers                    no picture; the scene's services
+//     Persistence               first, so the stored values are loaded before anyone reads them
+//     LevelManager              levelTrf = Canvas/Levels
+//     WaitManager
+//     AudioManager              AudioManager + the effects' AudioSource
+//       Music                   the music's AudioSource (AudioManager::backgroundMusic)
+//   Canvas                      engine::Canvas
+//     ...                       the game screen's backdrop (BuildGameScreenBackdrop)
+//     Levels                    the level container, stretched over the canvas
+//       <catalogue name>        levels 1 to 61, inactive until the manager starts one
+//     ...                       the game screen (BuildGameScreen), above the levels
+
+#include "engine/Scene.h"
+
+namespace Wobblewit {
+
+class LevelRegistry;
+
+enum class MainSceneContent {
+    Full,
+    /// Managers, canvas and levels without the game screen, for tests of the level sequence.
+    ProgressionOnly,
+};
+
+void BuildMainScene(engine::Scene& scene, const LevelRegistry& levels,
+                    MainSceneContent content = MainSceneContent::Full);
+
+} // namespace Wobblewit

@@ -1,0 +1,189 @@
+#include "ProgressionTestKit.h"
+#include "platform/storage/SqliteStorage.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace progression_test {
+namespace {
+
+using engine::storage::SqliteStorage;
+namespace fs = std::filesystem;
+
+/// Launches of the app on one data folder: each has its own store, engine and scene.
+class SavedProgress : public FreshRun {
+  protected:
+    void Launch() {
+        h.reset();
+        store = std::make_unique<SqliteStorage>(
+            folder.path(), [this](const std::string& line) { storeLog.push_back(line); });
+        h = std::make_unique<harness::GameHarness>(engine::Vec2{1080, 1920}, store.get());
+        h->Build([](engine::Scene& scene) {
+            scene.CreateRoot("Managers").AddChild("Persistence").AddComponent<Persistence>();
+        });
+        h->Frames(1);
+    }
+    /// The app ends; the next launch starts with class-wide values at their defaults.
+    void Quit() {
+        h.reset();
+        store.reset();
+        Persistence::ResetForTests();
+    }
+    /// What a store opened now finds under both keys (-1 for a missing key).
+    std::pair<int, int> OnDisk() {
+        SqliteStorage reader(folder.path(), [](const std::string&) {});
+        auto read = [&](const char* key) { return reader.Exists(key) ? reader.LoadInt(key) : -1; };
+        return {read(Persistence::babOpenedKey), read(Persistence::bantuanKey)};
+    }
+    fs::path File() const { return folder.path() / SqliteStorage::kFileName; }
+
+    void TearDown() override {
+        Quit();
+        FreshRun::TearDown();
+    }
+
+    TempFolder folder;
+    std::vector<std::string> storeLog;
+    std::unique_ptr<SqliteStorage> store;
+    std::unique_ptr<harness::GameHarness> h;
+};
+
+TEST_F(SavedProgress, FirstLaunchWritesBothKeysAtOnce) {
+    Launch();
+    EXPECT_EQ(OnDisk(), std::pair(1, 3));
+    EXPECT_TRUE(storeLog.empty());
+}
+
+TEST_F(SavedProgress, UnlocksAndUsedHintsSurviveARestartButTheSoundSwitchDoesNot) {
+    Launch();
+    Persistence::babOpened.SetValue(2);
+    Persistence::bantuan.SetValue(Persistence::bantuan.Value() - 1);
+    Persistence::soundState.SetValue(false);
+    Quit();
+
+    Launch();
+    EXPECT_EQ(Persistence::babOpened.Value(), 2);
+    EXPECT_EQ(Persistence::bantuan.Value(), 2);
+    EXPECT_TRUE(Persistence::soundState.Value());
+}
+
+TEST_F(SavedProgress, AStoredZeroHintsLoadsAsZero) {
+    SqliteStorage(folder.path()).SaveInt(Persistence::bantuanKey, 0);
+    Launch();
+    EXPECT_EQ(Persistence::bantuan.Value(), 0);
+    EXPECT_EQ(Persistence::babOpened.Value(), 1);
+    Quit();
+    EXPECT_EQ(OnDisk(), std::pair(1, 0));
+}
+
+TEST_F(SavedProgress, TheGameSceneSavesAChapterUnlockForTheMenu) {
+    store = std::make_unique<SqliteStorage>(folder.path());
+    h = std::make_unique<harness::GameHarness>(engine::Vec2{1080, 1920}, store.get());
+    const LevelRegistry levels = ProbeRegistry();
+    LaunchSettings::startLevel = 20;
+    h->Build([&](engine::Scene& scene) {
+        BuildMainScene(scene, levels, MainSceneContent::ProgressionOnly);
+    });
+    h->Frames(1);
+    LevelManager::Instance()->NextLevel();
+    Quit();
+
+    Launch(); // the menu's own Persistence object reloads
+    EXPECT_EQ(Persistence::babOpened.Value(), 2);
+}
+
+// --- damaged save files ------------------------------------------------------------------
+
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& file);
+};
+
+void WriteGarbage(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 400; ++i)
+        out << "bukan file simpanan ";
+}
+
+void CutInHalf(const fs::path& file) {
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+void PutAFolderInItsPlace(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+    std::ofstream(file / "inside.txt") << "kept";
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class DamagedSave : public SavedProgress, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSave, LoadsTheDefaultsAndKeepsTheDamagedFileAside) {
+    {
+        SqliteStorage earlier(folder.path());
+        earlier.SaveInt(Persistence::babOpenedKey, 3);
+        earlier.SaveInt(Persistence::bantuanKey, 0);
+    }
+    GetParam().apply(File());
+    const std::string damaged = fs::is_regular_file(File()) ? Contents(File()) : "";
+
+    Launch();
+
+    EXPECT_EQ(Persistence::babOpened.Value(), 1);
+    EXPECT_EQ(Persistence::bantuan.Value(), 3);
+    ASSERT_EQ(storeLog.size(), 1u);
+    EXPECT_NE(storeLog[0].find("moved it aside to " + store->movedAside().string()),
+              std::string::npos)
+        << storeLog[0];
+    const fs::path aside = store->movedAside();
+    ASSERT_TRUE(fs::exists(aside));
+    if (damaged.empty())
+        EXPECT_EQ(Contents(aside / "inside.txt"), "kept");
+    else
+        EXPECT_EQ(Contents(aside), damaged);
+    Quit();
+    EXPECT_EQ(OnDisk(), std::pair(1, 3)) << "the new file works";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave,
+                         ::testing::Values(Damage{"GarbageBytes", &WriteGarbage},
+                                           Damage{"TruncatedFile", &CutInHalf},
+                                           Damage{"FolderInItsPlace", &PutAFolderInItsPlace}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// --- a second program on the same folder -------------------------------------------------
+
+std::string RunProbe(const fs::path& folder, const std::string& arguments) {
+    const std::string command = std::string(WOBBLEWIT_STORAGE_PROBE) + " '" + folder.string() +
+                                "' " + arguments + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << command;
+    }
+    return output;
+}
+
+TEST_F(SavedProgress, AnotherProgramReadsWhatThisOneSavedAndTheOtherWayRound) {
+    Launch();
+    Persistence::babOpened.SetValue(3);
+    Persistence::bantuan.SetValue(1);
+    Quit();
+    EXPECT_EQ(RunProbe(folder.path(), "show"), "babOpened=3 bantuan=1\n");
+
+    EXPECT_EQ(RunProbe(folder.path(), "set 2 0"), "babOpened=2 bantuan=0\n");
+    Launch();
+    EXPECT_EQ(Persistence::babOpened.Value(), 2);
+    EXPECT_EQ(Persistence::bantuan.Value(), 0);
+}
+
+} // namespace
+} // namespace progression_test
