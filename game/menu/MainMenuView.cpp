@@ -1,0 +1,103 @@
+#include "MainMenuView.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "game/progression/Persistence.h"
+#include "game/widgets/ChangingImages.h"
+
+#include <string>
+
+namespace Wobblewit {
+
+namespace {
+
+/// A chapter that is not open yet is drawn faint.
+constexpr engine::Color kDimmed{255, 255, 255, 100};
+/// Chapters past this are left as the scene set them up (every chapter open).
+constexpr int kLastGatedChapter = 3;
+/// The chapter screen's advertisement is for players who have come this far.
+constexpr int kAdvertFromChapter = 2;
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Hide(engine::Button* button) {
+    if (button) button->gameObject().SetActive(false);
+}
+
+void Open(engine::Button* button) {
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    button->SetInteractable(true);
+}
+
+// Only the colour of the button's own picture changes; its label keeps its own.
+void Lock(engine::Button* button) {
+    if (!button) return;
+    button->gameObject().SetActive(true);
+    button->SetInteractable(false);
+    if (auto* image = button->GetComponent<engine::Image>()) image->color = kDimmed;
+}
+
+} // namespace
+
+void MainMenuView::ChangeMenu(const std::string& menu) {
+    Show(menuUtamaGmb, false);
+    Show(pilihBabGmb, false);
+    Show(channelYoutubeGmb, false);
+    Show(creditGmb, false);
+    if (menu == "menu utama")
+        Show(menuUtamaGmb, true);
+    else if (menu == "pilih bab")
+        Show(pilihBabGmb, true);
+    else if (menu == "youtube")
+        Show(channelYoutubeGmb, true);
+    else if (menu == "credit")
+        Show(creditGmb, true);
+}
+
+// The unlocked chapter is read once: the menu is built afresh on every visit, and it only
+// changes during play.
+void MainMenuView::Start() {
+    ChangeMenu("menu utama");
+    Bind(Persistence::soundState.Subscribe([this](bool on) { ShowSound(on); }));
+    const int opened = Persistence::babOpened.Value();
+    GateChapters(opened);
+    Show(iklanPilihBab, opened >= kAdvertFromChapter);
+}
+
+void MainMenuView::ShowSound(bool on) {
+    if (!soundChangingImages) return;
+    const size_t first = on ? 0 : 3;
+    soundChangingImages->spr1 = soundsprs[first];
+    soundChangingImages->spr2 = soundsprs[first + 1];
+    soundChangingImages->spr3 = soundsprs[first + 2];
+    if (auto* image = soundChangingImages->GetComponent<engine::Image>())
+        image->sprite = soundsprs[first];
+}
+
+// A damaged save can hold a chapter below 1; that player gets the first chapter only rather
+// than every chapter the scene leaves open.
+void MainMenuView::GateChapters(int babOpened) {
+    if (babOpened < 1) {
+        engine::Debug::Log("MainMenuView: unlocked chapter " + std::to_string(babOpened) +
+                           " is out of range; only chapter 1 is offered");
+        babOpened = 1;
+    }
+    if (babOpened > kLastGatedChapter) return;
+    Open(bab1Btn);
+    if (babOpened == 1) {
+        Lock(bab2Btn);
+        Hide(bab3Btn);
+    } else {
+        Open(bab2Btn);
+        if (babOpened == 2)
+            Lock(bab3Btn);
+        else
+            Open(bab3Btn);
+    }
+    Show(tungguUpdate, babOpened == kLastGatedChapter);
+}
+
+} // namespace Wobblewit

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
+#include <array>
+#include <string>
+
+namespace Wobblewit {
+
+class ChangingImages;
+
+/// The menu scene's four screens and what they show: which screen is up, which chapters
+/// may be entered, and the sound button's pictures. It decides nothing; the presenter
+/// handles the buttons. All fields are set in the scene.
+class MainMenuView : public engine::Behaviour {
+  public:
+    engine::GameObject* menuUtamaGmb = nullptr;
+    engine::GameObject* pilihBabGmb = nullptr;
+    engine::GameObject* channelYoutubeGmb = nullptr;
+    engine::GameObject* creditGmb = nullptr;
+    engine::Button* mainkanBtn = nullptr;
+    engine::Button* keluarBtn = nullptr;
+    engine::Button* creditBtn = nullptr;
+    engine::Button* ratingBtn = nullptr;
+    engine::Button* moreGamesBtn = nullptr;
+    engine::Button* youtubeBtn = nullptr;
+    engine::Button* soundBtn = nullptr;
+    engine::Button* pilihBabBalikBtn = nullptr;
+    engine::Button* youtubeBalikBtn = nullptr;
+    engine::Button* creditBalikBtn = nullptr;
+    engine::Button* gorvishYoutubeBtn = nullptr;
+    engine::Button* brindleYoutubeBtn = nullptr;
+    engine::Button* veskFacebookBtn = nullptr;
+    engine::Button* veskInstagramBtn = nullptr;
+    engine::Button* veskYoutubeBtn = nullptr;
+    engine::Button* quellFacebookBtn = nullptr;
+    engine::Button* quellInstagramBtn = nullptr;
+    engine::Button* quellYoutubeBtn = nullptr;
+    engine::Button* bab1Btn = nullptr;
+    engine::Button* bab2Btn = nullptr;
+    engine::Button* bab3Btn = nullptr;
+    /// The wait-for-update notice on the chapter screen.
+    engine::GameObject* tungguUpdate = nullptr;
+    /// The chapter screen's advertisement; shown once chapter 2 is unlocked.
+    engine::GameObject* iklanPilihBab = nullptr;
+    /// The sound button's picture; entries 0 to 2 of `soundsprs` cycle with sound on, 3 to 5
+    /// with sound off.
+    ChangingImages* soundChangingImages = nullptr;
+    std::array<engine::Sprite, 6> soundsprs{};
+
+    /// Shows the screen of that key ("menu utama", "pilih bab", "youtube", "credit") and
+    /// hides the other three; an unknown key leaves every screen hidden.
+    void ChangeMenu(const std::string& menu);
+
+  protected:
+    void Start() override;
+
+  private:
+    void ShowSound(bool on);
+    void GateChapters(int babOpened);
+};
+
+} // namespace Wobblewit

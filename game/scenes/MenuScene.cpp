@@ -1,0 +1,70 @@
+// The menu scene "Menu", where the app starts and where the game screen returns. Its
+// objects, by path:
+//
+//   Managers                    no picture; the scene's services
+//     Persistence               first, so the stored chapter is loaded before the view reads it
+//     AudioManager              AudioManager + the effects' AudioSource (six "Bubble" taps)
+//       Music                   the menu's music (AudioManager::backgroundMusic)
+//   Canvas                      engine::Canvas
+//     Background                the paper
+//     MainMenu                  MainMenuView + MainMenuPresenter
+//     MenuUtama                 the main screen (the only one shown at first)
+//     PilihBab                  the chapter choice; Iklan is its advertisement object
+//     ChannelYoutube            the creators' channels
+//     Credit                    the creators and their pages
+
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/Sounds.h"
+#include "game/menu/MainMenuPresenter.h"
+#include "game/menu/MainMenuView.h"
+#include "game/menu/MenuScreens.h"
+#include "game/progression/Persistence.h"
+#include "game/scenes/UiFactory.h"
+
+namespace Wobblewit {
+
+namespace {
+
+void BuildAudio(engine::GameObject& managers) {
+    auto& audioGmb = managers.AddChild("AudioManager");
+    auto& audio = audioGmb.AddComponent<AudioManager>();
+    audioGmb.AddComponent<engine::AudioSource>();
+    for (int n = 1; n <= AudioManager::kBubbleVariants; ++n)
+        audio.sfx.push_back({"Bubble", Sounds::Bubble(n)});
+    auto& music = audioGmb.AddChild("Music").AddComponent<engine::AudioSource>();
+    music.clip = Sounds::Clip("music_menu");
+    music.loop = true;
+    audio.backgroundMusic = &music;
+}
+
+void BuildManagers(engine::Scene& scene) {
+    auto& managers = scene.CreateRoot("Managers");
+    managers.AddChild("Persistence").AddComponent<Persistence>();
+    BuildAudio(managers);
+}
+
+void BuildMenuScene(engine::Scene& scene) {
+    BuildManagers(scene);
+    auto& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& paper = Ui::Layer(canvas, "Background").AddComponent<engine::Image>();
+    paper.sprite = Art::Background();
+    paper.raycastTarget = false;
+    auto& menu = canvas.AddChild("MainMenu");
+    auto& view = menu.AddComponent<MainMenuView>();
+    BuildMainScreen(canvas, view);
+    BuildChapterScreen(canvas, view);
+    BuildChannelScreen(canvas, view);
+    BuildCreditScreen(canvas, view);
+    menu.AddComponent<MainMenuPresenter>().mainMenuView = &view;
+}
+
+[[maybe_unused]] const bool menuRegistered =
+    engine::SceneRegistry::Register("Menu", BuildMenuScene);
+
+} // namespace
+
+} // namespace Wobblewit
