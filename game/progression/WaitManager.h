@@ -18,8 +18,6 @@ class WaitManager : public engine::Behaviour, public engine::SingleInstance<Wait
     /// Drops the pending wait without running it.
     void StopWait();
 
-    bool isPending() const { return delay > 0; }
-
   protected:
     void FixedUpdate() override;
 

@@ -50,21 +50,18 @@ fs::path AsideName(const fs::path& file) {
     return candidate;
 }
 
-/// Runs a statement that must succeed and whose first result, if any, must be `expected`.
-bool ExpectResult(sqlite3* db, const char* sql, const char* expected, std::string& why) {
+/// Runs a statement that must succeed; `result` gets the text of its first row, if any.
+bool Query(sqlite3* db, const char* sql, std::string& result, std::string& why) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         why = sqlite3_errmsg(db);
         return false;
     }
     const int rc = sqlite3_step(stmt);
-    bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok) why = sqlite3_errmsg(db);
-    if (ok && rc == SQLITE_ROW && expected) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        ok = text && std::string(text) == expected;
-        if (!ok) why = std::string(sql) + " gave \"" + (text ? text : "") + "\"";
-    }
+    const auto* text = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
+    result = text ? reinterpret_cast<const char*>(text) : "";
     sqlite3_finalize(stmt);
     return ok;
 }
@@ -133,9 +130,16 @@ bool SqliteStorage::TryOpen(std::string& why) {
         return false;
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (!ExpectResult(db_, "PRAGMA journal_mode=WAL", "wal", why)) return false;
-    if (!ExpectResult(db_, "PRAGMA quick_check", "ok", why)) return false;
-    if (!ExpectResult(db_, kSchema, nullptr, why) || !ReadAll(why)) return false;
+    std::string result;
+    if (!Query(db_, "PRAGMA journal_mode=WAL", result, why)) return false;
+    // A folder that cannot share memory keeps the old journal; the file is still sound.
+    if (result != "wal") Log("storage: no WAL journal here; saving with \"" + result + "\"");
+    if (!Query(db_, "PRAGMA quick_check", result, why)) return false;
+    if (result != "ok") {
+        why = "check: " + result;
+        return false;
+    }
+    if (!Query(db_, kSchema, result, why) || !ReadAll(why)) return false;
     if (sqlite3_prepare_v2(db_, kUpsert, -1, &save_, nullptr) != SQLITE_OK) {
         why = sqlite3_errmsg(db_);
         return false;
