@@ -5,6 +5,12 @@
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 
+#include <string>
+
+namespace engine {
+class Button;
+}
+
 namespace Wobblewit {
 
 class UIView;
@@ -12,7 +18,7 @@ class UIView;
 /// The game scene's controller for everything around the levels: the pause and hint flags,
 /// the game screen's buttons, and the entry points through which levels reach the screen.
 class UIPresenters : public engine::Behaviour, public engine::SingleInstance<UIPresenters> {
-public:
+  public:
     UIView* uiView = nullptr;
     /// The pause panel is open.
     engine::ReactiveProperty<bool> pauseState{false};
@@ -25,11 +31,26 @@ public:
     void ShowWin(bool delay);
     void Lose(int health);
     void ShowWinDelayEarlier();
+    /// The ending: the game screen goes away with the view's object.
     void Tamat();
+    /// The rewarded video was watched to the end: the hint stock is full again.
     void FinishedRewardedVideo();
 
-protected:
+  protected:
     void Start() override;
+
+  private:
+    void Wire(engine::Button* button, void (UIPresenters::*handler)());
+    void WireLink(engine::Button* button, const std::string& url);
+
+    void OnSound();
+    void OnPause();
+    void OnResume();
+    void OnMenu();
+    void OnContinue();
+    void OnRetry();
+    void OnBantuan();
+    void OnBantuanClose();
 };
 
 } // namespace Wobblewit

@@ -1,0 +1,7 @@
+#include "Interstitial.h"
+
+namespace Wobblewit {
+
+void Interstitial::Show() {}
+
+} // namespace Wobblewit

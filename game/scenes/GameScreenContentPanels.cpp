@@ -1,0 +1,81 @@
+// The lose panel with the joke overlay of "Penjumlahan Dua", the pause panel with the
+// desktop keys for the phone's motion, and the hint panel.
+
+#include "GameScreenContentParts.h"
+#include "UiFactory.h"
+#include "game/gamescreen/UIView.h"
+
+namespace Wobblewit::GameScreenParts {
+
+namespace {
+
+constexpr engine::Vec2 kPairButtonSize{350, 150};
+constexpr engine::Vec2 kWideButtonSize{580, 150};
+
+const Ui::LabelStyle kTitle{96, Art::Palette::Ink, Art::BoldFont()};
+
+// On a desktop the phone's motion comes from the keyboard.
+constexpr const char* kDesktopKeys = "Kiri / Kanan : miringin hape\n"
+                                     "Atas : nuang\n"
+                                     "B : balik hape\n"
+                                     "Spasi : kocok hape\n"
+                                     "Esc : tombol back";
+
+void BuildBecanda(engine::GameObject& view, UIView& fields) {
+    engine::GameObject& becanda = Ui::Cover(view, "Becanda", engine::Color::Clear()).gameObject();
+    engine::GameObject& card =
+        Ui::Panel(becanda, "Panel", {0, 0}, {900, 640}, Art::Palette::Yellow);
+    Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "😜", {0, 120}, 260), "😜");
+    Ui::WobbleFonts(Ui::Label(card, "Text", "BECANDA DOANG!", {0, -150}, {840, 140}, {96}));
+    becanda.SetActive(false);
+    fields.becandaGmb = &becanda;
+}
+
+} // namespace
+
+void BuildLosePanel(engine::GameObject& view, UIView& fields) {
+    engine::GameObject& lose = ShadedLayer(view, "Lose");
+    engine::GameObject& card = Ui::Panel(lose, "Panel", {0, 60}, {880, 920});
+    Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "💔", {0, 240}, 260), "💔");
+    Ui::Label(card, "Title", "Yah, Kalah!", {0, 30}, {800, 130}, kTitle);
+    Ui::Label(card, "Text", "nyawa kamu abis, coba lagi yuk", {0, -70}, {800, 80}, {48});
+    fields.loseUlangBtn =
+        &Ui::Button(card, "Ulang", "Ulang", {-195, -290}, kPairButtonSize, Art::Palette::Green);
+    fields.loseBalikBtn =
+        &Ui::Button(card, "Balik", "Balik", {195, -290}, kPairButtonSize, Art::Palette::Orange);
+    lose.SetActive(false);
+    fields.loseGmb = &lose;
+    BuildBecanda(view, fields);
+}
+
+void BuildPausePanel(engine::GameObject& view, UIView& fields) {
+    engine::GameObject& pause = ShadedLayer(view, "Pause");
+    engine::GameObject& card = Ui::Panel(pause, "Panel", {0, 30}, {900, 1300});
+    Ui::WobbleFonts(Ui::Label(card, "Title", "Jeda Dulu", {0, 530}, {800, 140}, {110}));
+    Ui::Label(card, "KeysTitle", "Main di komputer?", {0, 390}, {800, 80},
+              {54, Art::Palette::Orange, Art::BoldFont()});
+    engine::Image& box = Ui::Picture(card, "Keys", Art::ShapeSprite(Art::Shape::Bubble), {0, 130},
+                                     {780, 420}, {240, 228, 210, 255});
+    Ui::Label(box.gameObject(), "Text", kDesktopKeys, {0, 0}, {680, 360},
+              {50, Art::Palette::Ink, Art::MainFont(), engine::TextAlign::Left});
+    fields.pauseLanjutBtn =
+        &Ui::Button(card, "Lanjut", "Lanjut", {0, -250}, kWideButtonSize, Art::Palette::Green);
+    fields.pauseBalikBtn = &Ui::Button(card, "Balik", "Balik ke Menu", {0, -450}, kWideButtonSize,
+                                       Art::Palette::Orange);
+    pause.SetActive(false);
+    fields.pauseGmb = &pause;
+}
+
+void BuildBantuanPanel(engine::GameObject& view, UIView& fields) {
+    engine::GameObject& bantuan = ShadedLayer(view, "Bantuan");
+    engine::GameObject& card = Ui::Panel(bantuan, "Panel", {0, 60}, {900, 980});
+    Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "💡", {0, 330}, 200), "💡");
+    Ui::Label(card, "Title", "Bantuan", {0, 170}, {800, 120}, kTitle);
+    fields.bantuanTxt = &Ui::Label(card, "Text", "", {0, -50}, {800, 320}, {58});
+    fields.bantuanSipBtn =
+        &Ui::Button(card, "Sip", "Sip!", {0, -340}, {440, 150}, Art::Palette::Green);
+    bantuan.SetActive(false);
+    fields.bantuanGmb = &bantuan;
+}
+
+} // namespace Wobblewit::GameScreenParts
