@@ -1,0 +1,159 @@
+#include "InputScript.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace Wobblewit::App {
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+/// Words of a line; double quotes keep spaces together; '#' outside quotes ends the line.
+Tokens Split(std::string_view line) {
+    Tokens out;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && c == '#') {
+            break;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (inWord) out.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) out.push_back(word);
+    return out;
+}
+
+bool Number(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size();
+}
+
+bool Target(const std::string& s, ScriptTarget& out) {
+    const size_t comma = s.find(',');
+    float x = 0, y = 0;
+    if (comma != std::string::npos && Number(s.substr(0, comma), x) &&
+        Number(s.substr(comma + 1), y)) {
+        out = {"", true, {x, y}};
+        return true;
+    }
+    out = {s, false, {}};
+    return !s.empty();
+}
+
+const std::set<std::string>& KeyNames() {
+    static const std::set<std::string> names{"back",  "enter", "backspace", "left",
+                                             "right", "up",    "b",         "space"};
+    return names;
+}
+
+/// Fills the step from the words after the command; false when they do not fit it.
+using StepReader = std::function<bool(const Tokens&, ScriptStep&)>;
+
+const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
+    static const std::map<std::string, std::pair<StepKind, StepReader>> readers{
+        {"wait",
+         {StepKind::Wait,
+          [](const Tokens& t, ScriptStep& s) {
+              return t.size() == 1 && Number(t[0], s.seconds) && s.seconds >= 0;
+          }}},
+        {"frames",
+         {StepKind::Frames,
+          [](const Tokens& t, ScriptStep& s) {
+              float n = 0;
+              return t.size() == 1 && Number(t[0], n) && n >= 1 &&
+                     (s.frames = static_cast<int>(n), true);
+          }}},
+        {"tap",
+         {StepKind::Tap,
+          [](const Tokens& t, ScriptStep& s) { return t.size() == 1 && Target(t[0], s.target); }}},
+        {"hold",
+         {StepKind::Hold,
+          [](const Tokens& t, ScriptStep& s) {
+              return t.size() == 2 && Target(t[0], s.target) && Number(t[1], s.seconds) &&
+                     s.seconds >= 0;
+          }}},
+        {"drag",
+         {StepKind::Drag,
+          [](const Tokens& t, ScriptStep& s) {
+              s.seconds = 0.3f;
+              return (t.size() == 2 || t.size() == 3) && Target(t[0], s.target) &&
+                     Target(t[1], s.to) &&
+                     (t.size() == 2 || (Number(t[2], s.seconds) && s.seconds > 0));
+          }}},
+        {"pinch",
+         {StepKind::Pinch,
+          [](const Tokens& t, ScriptStep& s) {
+              return t.size() == 3 && Target(t[0], s.target) && Number(t[1], s.fromDistance) &&
+                     Number(t[2], s.toDistance) && s.fromDistance >= 0 && s.toDistance >= 0;
+          }}},
+        {"key",
+         {StepKind::Key,
+          [](const Tokens& t, ScriptStep& s) {
+              if (t.empty() || t.size() > 2 || !KeyNames().count(t[0])) return false;
+              s.text = t[0];
+              return t.size() == 1 || (Number(t[1], s.seconds) && s.seconds >= 0);
+          }}},
+        {"motion",
+         {StepKind::Motion,
+          [](const Tokens& t, ScriptStep& s) {
+              if (t.size() == 1 && t[0] == "off") return (s.kind = StepKind::MotionOff, true);
+              return t.size() == 3 && Number(t[0], s.motion.x) && Number(t[1], s.motion.y) &&
+                     Number(t[2], s.motion.z);
+          }}},
+        {"quit", {StepKind::Quit, [](const Tokens& t, ScriptStep&) { return t.empty(); }}},
+    };
+    return readers;
+}
+
+} // namespace
+
+InputScript ParseInputScript(std::string_view text) {
+    InputScript script;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        Tokens words = Split(line);
+        if (words.empty()) continue;
+        ScriptStep step;
+        step.line = lineNumber;
+        if (words[0] == "type") {
+            // The rest of the line as written, comments and all.
+            const size_t at = line.find("type") + 4;
+            step.kind = StepKind::Type;
+            step.text = std::string(line.substr(at < line.size() ? at + 1 : line.size()));
+            while (!step.text.empty() && (step.text.back() == '\r'))
+                step.text.pop_back();
+            script.steps.push_back(step);
+            continue;
+        }
+        const auto reader = Readers().find(words[0]);
+        step.kind = reader == Readers().end() ? StepKind::Wait : reader->second.first;
+        const Tokens rest(words.begin() + 1, words.end());
+        if (reader == Readers().end() || !reader->second.second(rest, step))
+            script.errors.push_back("line " + std::to_string(lineNumber) + ": cannot read \"" +
+                                    std::string(line) + "\"");
+        else
+            script.steps.push_back(step);
+    }
+    return script;
+}
+
+} // namespace Wobblewit::App

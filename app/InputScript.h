@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Wobblewit::App {
+
+/// Where a scripted finger goes: an object by its scene path (its centre), or a canvas
+/// position (canvas units from the canvas centre, y up).
+struct ScriptTarget {
+    std::string path;
+    bool onCanvas = false;
+    engine::Vec2 canvas;
+};
+
+enum class StepKind { Wait, Frames, Tap, Hold, Drag, Pinch, Key, Type, Motion, MotionOff, Quit };
+
+/// One line of an input file.
+struct ScriptStep {
+    StepKind kind = StepKind::Wait;
+    ScriptTarget target, to;
+    float seconds = 0;
+    int frames = 0;
+    float fromDistance = 0, toDistance = 0;
+    std::string text; ///< the key's name, or the text to type
+    engine::Vec3 motion;
+    int line = 0;
+};
+
+struct InputScript {
+    std::vector<ScriptStep> steps;
+    std::vector<std::string> errors; ///< "line 3: ..." for each line that could not be read
+};
+
+/// Reads the input format described in the program's --help.
+InputScript ParseInputScript(std::string_view text);
+
+} // namespace Wobblewit::App

@@ -1,0 +1,169 @@
+#include "Runtime.h"
+
+#include "InputScript.h"
+#include "RunReport.h"
+#include "SceneDump.h"
+#include "ScriptedInput.h"
+#include "engine/Engine.h"
+#include "game/content/LaunchSettings.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/storage/SqliteStorage.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace Wobblewit::App {
+
+namespace sdl = engine::sdl;
+
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+
+std::string DataFolder(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    char* pref = SDL_GetPrefPath("Fernhollow", "Wobblewit");
+    std::string dir = pref ? pref : ".";
+    SDL_free(pref);
+    return dir;
+}
+
+/// Which scene starts: the one asked for, the game scene for a level, else the menu.
+std::string FirstScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    if (o.level > 0 && engine::SceneRegistry::Find("Main")) return "Main";
+    for (const char* name : {"Menu", "Main", "KitSample"})
+        if (engine::SceneRegistry::Find(name)) return name;
+    return "KitSample";
+}
+
+std::uint32_t SeedFor(const Options& o) {
+    if (o.seedGiven) return o.seed;
+    // Automated runs repeat themselves exactly; a player gets new shuffles every launch.
+    return o.frames > 0 ? 12345u : static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+std::unique_ptr<engine::AudioDevice> OpenAudio(const Options& o, const sdl::AssetLocator& assets,
+                                               const sdl::LogFn& log) {
+    if (o.mute) return std::make_unique<sdl::SilentAudio>();
+    auto audio = std::make_unique<sdl::SdlAudio>(assets, log);
+    if (!audio->ok()) return std::make_unique<sdl::SilentAudio>();
+    return audio;
+}
+
+bool ReadScript(const std::string& path, InputScript& script, const sdl::LogFn& log) {
+    std::ifstream file(path);
+    if (!file) {
+        log("input: cannot read the input file " + path);
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    script = ParseInputScript(text.str());
+    for (const std::string& error : script.errors)
+        log("input: " + path + ", " + error);
+    return script.errors.empty();
+}
+
+/// Everything of one run, in the order it is built; the engine goes first when it ends.
+struct Session {
+    sdl::SdlSystem& system;
+    sdl::AssetLocator assets;
+    std::unique_ptr<sdl::SdlWindow> window;
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+    std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<sdl::SdlInput> input;
+    std::unique_ptr<ScriptedInput> script;
+    std::unique_ptr<engine::storage::SqliteStorage> storage;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+int RunFrames(Session& s, const Options& o) {
+    sdl::FramePacer pacer;
+    for (int frame = 0;; ++frame) {
+        const double dt = o.frames > 0 ? kFixedFrame : pacer.Wait();
+        s.input->SetFrameTime(static_cast<float>(dt));
+        if (s.script) s.script->SetFrameTime(static_cast<float>(dt));
+        if (o.frames > 0 && frame == o.frames - 1 && !o.screenshot.empty())
+            s.renderer->KeepFrames(true);
+        s.engine->RunFrame(dt);
+        if (s.engine->quitRequested() || s.system.quitRequested()) break;
+        if (o.frames > 0 && frame + 1 >= o.frames) break;
+    }
+    int code = 0;
+    if (!o.screenshot.empty() && !s.renderer->SaveLastFrame(o.screenshot)) code = 1;
+    if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump)) {
+        s.system.Log("dump: cannot write " + o.dump);
+        code = 1;
+    }
+    return code;
+}
+
+int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
+    const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
+    s.window = sdl::SdlWindow::Open({o.width, o.height, o.fullscreen, o.software}, log);
+    if (!s.window) return 1;
+    s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log);
+    s.renderer->KeepFrames(!o.screenshot.empty() && o.frames == 0);
+    s.renderer->onFirstPresent = [&s, launched] { LogStartup(s.system, launched); };
+    s.audio = OpenAudio(o, s.assets, log);
+    s.input = std::make_unique<sdl::SdlInput>(s.window->window(), log);
+    s.input->onToggleFullscreen = [&s] { s.window->ToggleFullscreen(); };
+    s.input->onTexturesLost = [&s] { s.renderer->ResetTextures(); };
+    engine::InputSource* input = s.input.get();
+    if (!o.inputScript.empty()) {
+        InputScript script;
+        if (!ReadScript(o.inputScript, script, log)) return 2;
+        s.script =
+            std::make_unique<ScriptedInput>(*s.input, s.input->phone(), std::move(script), log);
+        input = s.script.get();
+    }
+    s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);
+    s.engine = std::make_unique<engine::Engine>(
+        engine::Platform{s.renderer.get(), s.audio.get(), input, s.storage.get(), &s.system},
+        SeedFor(o));
+    LaunchSettings::startLevel = o.level;
+    const std::string first = FirstScene(o);
+    s.engine->LoadSceneNow(first);
+    if (!s.engine->scene()) return 2;
+    s.system.Log("scene: started \"" + first + "\"");
+    const int code = RunFrames(s, o);
+    LogPeakMemory(s.system);
+    return code;
+}
+
+} // namespace
+
+int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
+    const sdl::LogFn stderrLog = [](const std::string& line) {
+        std::fprintf(stderr, "[wobblewit] %s\n", line.c_str());
+    };
+    if (!sdl::StartSdl(stderrLog)) return 1;
+    const std::string dataDir = DataFolder(o);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    int code = 0;
+    {
+        sdl::SdlSystem system(ec ? "" : (std::filesystem::path(dataDir) / "wobblewit.log").string(),
+                              o.frames == 0 && o.inputScript.empty());
+        if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
+        system.Log("data: progress and log in " + dataDir);
+        Session session{system, {}, {}, {}, {}, {}, {}, {}, {}};
+        code = Run(session, o, launched);
+        session.engine.reset();
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace Wobblewit::App

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <chrono>
+
+namespace Wobblewit::App {
+
+/// Opens the window, wires the SDL platform into the engine, starts the first scene and
+/// runs frames until the player quits (or the frames asked for are done). Returns the
+/// program's exit code.
+int RunGame(const Options& options, std::chrono::steady_clock::time_point launched);
+
+} // namespace Wobblewit::App

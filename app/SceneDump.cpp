@@ -1,0 +1,77 @@
+#include "SceneDump.h"
+
+#include "ScreenPoints.h"
+#include "engine/Engine.h"
+#include "engine/ui/Graphic.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace Wobblewit::App {
+
+namespace {
+
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    return buf;
+}
+
+std::string ColourOf(engine::Color c) {
+    return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + "]";
+}
+
+void DumpObject(const engine::GameObject& o, std::string& out) {
+    const engine::Rect r = ScreenRectOf(o);
+    const engine::Vec3 s = o.transform().localScale;
+    out += out.back() == '[' ? "\n" : ",\n";
+    out += "  {\"path\": " + Quoted(o.Path()) + ", \"name\": " + Quoted(o.name()) +
+           ", \"active\": " + (o.activeInHierarchy() ? "true" : "false") +
+           ", \"activeSelf\": " + (o.activeSelf() ? "true" : "false") + ", \"rect\": [" +
+           Number(r.x) + "," + Number(r.y) + "," + Number(r.width) + "," + Number(r.height) +
+           "], \"scale\": [" + Number(s.x) + "," + Number(s.y) + "]";
+    if (auto* text = o.GetComponent<engine::Text>())
+        out += ", \"text\": " + Quoted(text->text) + ", \"font\": " + Quoted(text->font.key);
+    if (auto* graphic = o.GetComponent<engine::Graphic>())
+        out += ", \"color\": " + ColourOf(graphic->color);
+    if (auto* image = o.GetComponent<engine::Image>())
+        out += ", \"sprite\": " + Quoted(image->sprite.key);
+    out += "}";
+    for (const auto& child : o.children())
+        DumpObject(*child, out);
+}
+
+} // namespace
+
+std::string DumpScene(const engine::Scene& scene) {
+    std::string out = "{\"scene\": " + Quoted(scene.name()) + ", \"objects\": [";
+    for (const auto& root : scene.root().children())
+        DumpObject(*root, out);
+    return out + "\n]}\n";
+}
+
+bool WriteSceneDump(const engine::Scene& scene, const std::string& path) {
+    std::ofstream file(path);
+    file << DumpScene(scene);
+    return static_cast<bool>(file);
+}
+
+} // namespace Wobblewit::App

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+#include <string>
+
+namespace Wobblewit::App {
+
+/// The scene's objects as JSON, depth first: each object's path, name, own and effective
+/// active flags, screen rect [x, y, w, h] (pixels, origin bottom-left), scale, and, where it
+/// has them, its text, colour and picture key.
+std::string DumpScene(const engine::Scene& scene);
+/// Writes the dump to a file; false when the file cannot be written.
+bool WriteSceneDump(const engine::Scene& scene, const std::string& path);
+
+} // namespace Wobblewit::App

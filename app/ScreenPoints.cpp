@@ -1,0 +1,64 @@
+#include "ScreenPoints.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteRenderer.h"
+
+#include <algorithm>
+
+namespace Wobblewit::App {
+
+using engine::Vec2;
+
+namespace {
+
+engine::Scene* CurrentScene() {
+    return engine::Engine::HasCurrent() ? engine::Engine::Current().scene() : nullptr;
+}
+
+engine::Quad ScreenCorners(const engine::GameObject& object) {
+    engine::Quad corners = object.transform().WorldCorners();
+    if (object.GetComponentInParent<engine::Canvas>()) return corners;
+    engine::Scene* scene = CurrentScene();
+    auto* camera = scene ? scene->FindObjectOfType<engine::Camera>() : nullptr;
+    if (!camera) return corners;
+    const engine::Affine2 toScreen = camera->WorldToScreen(engine::Input::screenSize());
+    for (Vec2& p : corners)
+        p = toScreen.Apply(p);
+    return corners;
+}
+
+} // namespace
+
+Vec2 CanvasToScreen(Vec2 canvas) {
+    if (engine::Scene* scene = CurrentScene())
+        for (const auto& root : scene->root().children())
+            if (auto* c = root->GetComponent<engine::Canvas>()) return c->CanvasToScreen(canvas);
+    // No canvas: the reference area fitted to the screen, as a canvas would be.
+    const Vec2 screen =
+        engine::Engine::HasCurrent() ? engine::Input::screenSize() : Vec2{1080, 1920};
+    const float scale = std::min(screen.x / 1080.f, screen.y / 1920.f);
+    return screen / 2 + canvas * scale;
+}
+
+std::optional<Vec2> ScreenCentreOf(const std::string& path) {
+    engine::Scene* scene = CurrentScene();
+    engine::GameObject* object = scene ? scene->Find(path) : nullptr;
+    if (!object) return std::nullopt;
+    const engine::Quad c = ScreenCorners(*object);
+    return (c[0] + c[1] + c[2] + c[3]) / 4;
+}
+
+engine::Rect ScreenRectOf(const engine::GameObject& object) {
+    const engine::Quad c = ScreenCorners(object);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace Wobblewit::App

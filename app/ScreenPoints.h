@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+#include <optional>
+#include <string>
+
+namespace Wobblewit::App {
+
+// Where things of the running scene are on the screen, in pixels with the origin at the
+// bottom-left: canvas objects are there already, world objects go through the camera.
+
+/// A canvas position (canvas units from its centre) on the screen.
+engine::Vec2 CanvasToScreen(engine::Vec2 canvas);
+/// The centre of the object at a scene path; none when there is no such object.
+std::optional<engine::Vec2> ScreenCentreOf(const std::string& path);
+/// The screen rect around an object's four corners.
+engine::Rect ScreenRectOf(const engine::GameObject& object);
+
+} // namespace Wobblewit::App

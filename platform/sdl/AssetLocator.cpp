@@ -1,0 +1,54 @@
+#include "AssetLocator.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#ifndef WOBBLEWIT_SOURCE_DIR
+#define WOBBLEWIT_SOURCE_DIR "."
+#endif
+
+namespace engine::sdl {
+
+namespace {
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char* const kSystemFontDirs[] = {"/usr/share/fonts/opentype/comic-neue/",
+                                       "/usr/share/fonts/truetype/noto/",
+                                       "/usr/share/fonts/truetype/comic-neue/"};
+} // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+AssetLocator::AssetLocator() {
+    std::vector<std::string> candidates;
+    if (char* base = SDL_GetBasePath()) {
+        std::string dir = base;
+        SDL_free(base);
+        for (int up = 0; up <= 3; ++up, dir += "../")
+            candidates.push_back(dir + "assets/");
+    }
+    candidates.push_back(std::string(WOBBLEWIT_SOURCE_DIR) + "/assets/");
+    for (const std::string& c : candidates)
+        if (IsDirectory(c)) roots_.push_back(c);
+}
+
+std::string AssetLocator::Find(const std::string& relative) const {
+    for (const std::string& root : roots_)
+        if (FileExists(root + relative)) return root + relative;
+    return "";
+}
+
+std::string AssetLocator::Font(const std::string& fileName) const {
+    if (std::string shipped = Find("fonts/" + fileName); !shipped.empty()) return shipped;
+    for (const char* dir : kSystemFontDirs)
+        if (FileExists(dir + fileName)) return dir + fileName;
+    return "";
+}
+
+} // namespace engine::sdl

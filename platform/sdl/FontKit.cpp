@@ -1,0 +1,81 @@
+#include "FontKit.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+namespace {
+constexpr const char* kEmojiFile = "NotoColorEmoji.ttf";
+
+bool AsksForEmoji(std::u32string_view cluster) {
+    return std::any_of(cluster.begin(), cluster.end(), [](char32_t c) {
+        return c == 0xFE0F || c == 0x20E3 || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+               (c >= 0x1F1E6 && c <= 0x1F1FF);
+    });
+}
+} // namespace
+
+FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(std::move(log)) {
+    specs_ = {{"main", {"ComicNeue-Bold.otf", 0}},
+              {"bold", {"ComicNeue-Bold.otf", 0}},
+              {"wobble1", {"ComicNeue-Bold.otf", 1}},
+              {"wobble2", {"ComicNeue-Bold.otf", 2}},
+              {"wobble3", {"ComicNeue-Bold.otf", 3}}};
+    ok_ = TTF_Init() == 0;
+    if (!ok_) {
+        log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
+        return;
+    }
+    // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
+    const std::string emojiPath = assets_.Font(kEmojiFile);
+    emoji_ = emojiPath.empty() ? nullptr : TTF_OpenFont(emojiPath.c_str(), 0);
+    if (!emoji_)
+        log_.Log(std::string("fonts: no colour emoji font (") + kEmojiFile +
+                 "); emoji show as boxes");
+    if (emoji_) emojiStrike_ = std::max(1, TTF_FontHeight(emoji_));
+}
+
+FontKit::~FontKit() {
+    for (auto& [file, font] : open_)
+        TTF_CloseFont(font);
+    if (emoji_) TTF_CloseFont(emoji_);
+    if (ok_) TTF_Quit();
+}
+
+TTF_Font* FontKit::Open(const std::string& file) {
+    if (auto it = open_.find(file); it != open_.end()) return it->second;
+    const std::string path = assets_.Font(file);
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), 32);
+    if (!font) {
+        log_(file, "fonts: cannot open " + file +
+                       (path.empty() ? " (not found)" : ": " + std::string(TTF_GetError())));
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    sizes_[font] = 32;
+    return open_[file] = font;
+}
+
+Face FontKit::TextFace(const std::string& key, int pixelSize) {
+    if (!ok_) return {};
+    auto spec = specs_.find(key);
+    if (spec == specs_.end()) {
+        log_("font:" + key, "fonts: no font named \"" + key + "\"; using \"main\"");
+        spec = specs_.find("main");
+    }
+    TTF_Font* font = Open(spec->second.file);
+    if (!font) return {};
+    if (sizes_[font] != pixelSize && TTF_SetFontSize(font, pixelSize) == 0)
+        sizes_[font] = pixelSize;
+    return {font, spec->second.jitter};
+}
+
+bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {
+    if (!emoji_ || cluster.empty()) return false;
+    if (std::find(cluster.begin(), cluster.end(), char32_t{0xFE0E}) != cluster.end()) return false;
+    const bool faceHasIt = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
+    return (AsksForEmoji(cluster) || !faceHasIt) &&
+           TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "AssetLocator.h"
+#include "LogOnce.h"
+
+#include <SDL_ttf.h>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine::sdl {
+
+/// A text face ready at one pixel size. `jitter` above 0 draws each letter a little off its
+/// line, differently for each seed: the hand-lettered wobble of the wobble fonts.
+struct Face {
+    TTF_Font* font = nullptr;
+    int jitter = 0;
+};
+
+/// The fonts of the art kit by key ("main", "bold", "wobble1".."wobble3") and the colour
+/// emoji font. A key it does not know falls back to "main" with one log line.
+class FontKit {
+  public:
+    FontKit(const AssetLocator& assets, LogFn log);
+    ~FontKit();
+    FontKit(const FontKit&) = delete;
+    FontKit& operator=(const FontKit&) = delete;
+
+    bool ok() const { return ok_; }
+    Face TextFace(const std::string& key, int pixelSize);
+    /// The emoji font at its one bitmap size, or null when it is missing.
+    TTF_Font* Emoji() { return emoji_; }
+    /// Pixel height of the emoji font's pictures.
+    int EmojiStrike() const { return emojiStrike_; }
+    /// Whether a cluster of code points is drawn from the emoji font rather than the face.
+    bool IsEmoji(std::u32string_view cluster, TTF_Font* face) const;
+
+  private:
+    struct Spec {
+        std::string file;
+        int jitter;
+    };
+    TTF_Font* Open(const std::string& file);
+
+    const AssetLocator& assets_;
+    LogOnce log_;
+    bool ok_ = false;
+    std::map<std::string, Spec> specs_;
+    std::map<std::string, TTF_Font*> open_; ///< by file
+    std::map<TTF_Font*, int> sizes_;
+    TTF_Font* emoji_ = nullptr;
+    int emojiStrike_ = 136;
+};
+
+} // namespace engine::sdl

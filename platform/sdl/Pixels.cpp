@@ -1,0 +1,98 @@
+#include "Pixels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+struct Premul {
+    float a = 0, r = 0, g = 0, b = 0;
+};
+
+Premul Load(std::uint32_t p) {
+    const float a = static_cast<float>(p >> 24) / 255.f;
+    return {a, a * static_cast<float>(p >> 16 & 255) / 255.f,
+            a * static_cast<float>(p >> 8 & 255) / 255.f, a * static_cast<float>(p & 255) / 255.f};
+}
+
+std::uint32_t Store(Premul c) {
+    if (c.a <= 0.5f / 255.f) return 0;
+    return PackArgb(c.a, c.r / c.a, c.g / c.a, c.b / c.a);
+}
+
+Premul Mix(Premul x, Premul y, float t) {
+    return {x.a + (y.a - x.a) * t, x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t,
+            x.b + (y.b - x.b) * t};
+}
+
+Premul Sample(const Pixels& src, float fx, float fy) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, src.width - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, src.height - 1);
+    const int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
+    const float tx = std::clamp(fx - static_cast<float>(x0), 0.f, 1.f);
+    const float ty = std::clamp(fy - static_cast<float>(y0), 0.f, 1.f);
+    const Premul top = Mix(Load(src.at(x0, y0)), Load(src.at(x1, y0)), tx);
+    const Premul bottom = Mix(Load(src.at(x0, y1)), Load(src.at(x1, y1)), tx);
+    return Mix(top, bottom, ty);
+}
+
+} // namespace
+
+void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst.width, x + src.width), y1 = std::min(dst.height, y + src.height);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            const std::uint32_t s = src.at(px - x, py - y);
+            if ((s >> 24) == 0) continue;
+            Premul over = Load(s);
+            over = {over.a * opacity, over.r * opacity, over.g * opacity, over.b * opacity};
+            const Premul under = Load(dst.at(px, py));
+            const float keep = 1.f - over.a;
+            dst.at(px, py) = Store({over.a + under.a * keep, over.r + under.r * keep,
+                                    over.g + under.g * keep, over.b + under.b * keep});
+        }
+}
+
+Pixels HalfSize(const Pixels& src) {
+    Pixels out(std::max(1, src.width / 2), std::max(1, src.height / 2));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            Premul sum;
+            for (int k = 0; k < 4; ++k) {
+                const int sx = std::min(src.width - 1, x * 2 + (k & 1));
+                const int sy = std::min(src.height - 1, y * 2 + (k >> 1));
+                const Premul p = Load(src.at(sx, sy));
+                sum = {sum.a + p.a / 4, sum.r + p.r / 4, sum.g + p.g / 4, sum.b + p.b / 4};
+            }
+            out.at(x, y) = Store(sum);
+        }
+    return out;
+}
+
+Pixels Resized(const Pixels& src, int width, int height) {
+    if (src.empty() || width <= 0 || height <= 0) return {};
+    if (src.width >= width * 2 && src.height >= height * 2)
+        return Resized(HalfSize(src), width, height);
+    Pixels out(width, height);
+    const float sx = static_cast<float>(src.width) / static_cast<float>(width);
+    const float sy = static_cast<float>(src.height) / static_cast<float>(height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out.at(x, y) = Store(Sample(src, (static_cast<float>(x) + 0.5f) * sx - 0.5f,
+                                        (static_cast<float>(y) + 0.5f) * sy - 0.5f));
+    return out;
+}
+
+void Tint(Pixels& px, float r, float g, float b) {
+    for (std::uint32_t& p : px.argb) {
+        const float a = static_cast<float>(p >> 24) / 255.f;
+        p = PackArgb(a, static_cast<float>(p >> 16 & 255) / 255.f * r,
+                     static_cast<float>(p >> 8 & 255) / 255.f * g,
+                     static_cast<float>(p & 255) / 255.f * b);
+    }
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::sdl {
+
+/// A picture being painted on the CPU: straight (not premultiplied) ARGB, one uint32 a pixel
+/// (0xAARRGGBB), rows from the top. Textures are made from it once it is finished.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+
+    Pixels() = default;
+    Pixels(int w, int h, std::uint32_t fill = 0)
+        : width(w), height(h), argb(static_cast<std::size_t>(w) * h, fill) {}
+    bool empty() const { return width <= 0 || height <= 0; }
+    std::uint32_t& at(int x, int y) { return argb[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+    std::size_t bytes() const { return argb.size() * 4; }
+};
+
+inline std::uint32_t PackArgb(float a, float r, float g, float b) {
+    auto c = [](float v) {
+        return static_cast<std::uint32_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.f + 0.5f);
+    };
+    return c(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+}
+
+/// Paints `src` over `dst` with its top-left corner at (x, y); `opacity` scales its alpha.
+void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity = 1.f);
+/// Half the size in both directions, each pixel the alpha-weighted mean of four.
+Pixels HalfSize(const Pixels& src);
+/// Resampled to a new size: halved while far too big, then bilinear, alpha-weighted.
+Pixels Resized(const Pixels& src, int width, int height);
+/// Every pixel's colour multiplied by the given one (components 0..1), alpha kept.
+void Tint(Pixels& px, float r, float g, float b);
+
+} // namespace engine::sdl

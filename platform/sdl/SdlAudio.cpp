@@ -1,0 +1,98 @@
+#include "SdlAudio.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kChannels = 24, kMaxChannels = 96;
+
+int MixVolume(float volume) {
+    return std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+/// Clip keys are names, never paths: nothing outside assets/sounds/ can be opened.
+bool IsPlainName(const std::string& key) {
+    return !key.empty() && key.size() < 64 && std::all_of(key.begin(), key.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+}
+} // namespace
+
+SdlAudio::SdlAudio(const AssetLocator& assets, LogFn log) : assets_(assets), log_(std::move(log)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.Log(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    open_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& key) {
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.get();
+    const std::string path = IsPlainName(key) ? assets_.Find("sounds/" + key + ".ogg") : "";
+    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    if (!chunk)
+        log_(key, "audio: no sound \"" + key + "\"" +
+                      (path.empty() ? " (no file assets/sounds/" + key + ".ogg)"
+                                    : ": " + std::string(Mix_GetError())));
+    chunks_[key].reset(chunk);
+    return chunk;
+}
+
+int SdlAudio::FreeChannel() {
+    for (size_t c = 0; c < owner_.size(); ++c)
+        if (!Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+    if (owner_.size() >= kMaxChannels) return -1;
+    const size_t before = owner_.size();
+    owner_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(before * 2))), 0);
+    return owner_.size() > before ? static_cast<int>(before) : -1;
+}
+
+VoiceId SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {
+    if (!open_ || clip.empty()) return 0;
+    Mix_Chunk* chunk = Chunk(clip.key);
+    const int channel = chunk ? FreeChannel() : -1;
+    if (channel < 0) return 0;
+    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+    owner_[static_cast<size_t>(channel)] = next_;
+    return next_++;
+}
+
+int SdlAudio::ChannelOf(VoiceId voice) const {
+    if (voice <= 0) return -1;
+    const auto it = std::find(owner_.begin(), owner_.end(), voice);
+    return it == owner_.end() ? -1 : static_cast<int>(it - owner_.begin());
+}
+
+void SdlAudio::Stop(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    owner_[static_cast<size_t>(channel)] = 0;
+}
+
+void SdlAudio::SetVolume(VoiceId voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+bool SdlAudio::IsPlaying(VoiceId voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel);
+}
+
+} // namespace engine::sdl

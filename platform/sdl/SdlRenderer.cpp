@@ -1,0 +1,197 @@
+#include "SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr size_t kTextEntries = 512, kTextBytes = 48u << 20;
+
+int LineAlign(TextAlign a) {
+    switch (a) {
+    case TextAlign::TopLeft:
+    case TextAlign::Left:
+    case TextAlign::BottomLeft:
+        return -1;
+    case TextAlign::TopRight:
+    case TextAlign::Right:
+    case TextAlign::BottomRight:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+/// -1 top, 0 middle, 1 bottom.
+int RowAlign(TextAlign a) {
+    switch (a) {
+    case TextAlign::TopLeft:
+    case TextAlign::Top:
+    case TextAlign::TopRight:
+        return -1;
+    case TextAlign::BottomLeft:
+    case TextAlign::Bottom:
+    case TextAlign::BottomRight:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+std::string TextKey(const TextCommand& cmd, int renderSize, float wrapWidth) {
+    char head[96];
+    std::snprintf(head, sizeof head, "%d|%d|%d|%02x%02x%02x|", renderSize,
+                  static_cast<int>(std::lround(wrapWidth)), LineAlign(cmd.align), cmd.color.r,
+                  cmd.color.g, cmd.color.b);
+    return cmd.font.key + "|" + head + cmd.text;
+}
+
+/// Rects that are not turned land on whole pixels, so text stays crisp.
+void SnapIfUpright(Placement& p) {
+    if (std::fabs(p.angle) > 0.01) return;
+    p.dst.x = std::round(p.dst.x);
+    p.dst.y = std::round(p.dst.y);
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log)
+    : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, log),
+      painter_(fonts_), texts_(kTextEntries, kTextBytes) {
+    size_ = ScreenSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (lastFrame_) SDL_FreeSurface(lastFrame_);
+}
+
+Vec2 SdlRenderer::ScreenSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+}
+
+float SdlRenderer::Unit() const {
+    return std::min(size_.x / 1080.f, size_.y / 1920.f);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    size_ = ScreenSize();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {frame.Corner(i), c, {0, 0}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+}
+
+void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
+    if (!image.texture) return;
+    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(image.texture, color.a);
+    SDL_RenderCopyExF(renderer_, image.texture, nullptr, &place.dst, place.angle, nullptr,
+                      place.flip);
+}
+
+void SdlRenderer::DrawQuad(const QuadCommand& cmd) {
+    if (cmd.color.a == 0) return;
+    const QuadFrame frame(cmd.corners, size_.y);
+    if (frame.width() < 0.5f || frame.height() < 0.5f) return;
+    if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
+    const SpriteKey key = ParseSpriteKey(cmd.sprite.key);
+    const SpriteImage image = sprites_.Get(key, frame.width(), frame.height(), Unit());
+    // The body fills the quad (or, keeping its shape, fits inside it); the rest reaches past.
+    float bodyW = frame.width(), bodyH = frame.height();
+    if (cmd.preserveAspect && image.body.w > 0 && image.body.h > 0) {
+        const float fit = std::min(bodyW / image.body.w, bodyH / image.body.h);
+        bodyW = image.body.w * fit;
+        bodyH = image.body.h * fit;
+    }
+    const float sx = bodyW / image.body.w, sy = bodyH / image.body.h;
+    const Wobble wobble = WobbleOf(key);
+    const float left = (frame.width() - bodyW) / 2 + wobble.dx * frame.width() - image.body.x * sx;
+    const float top = (frame.height() - bodyH) / 2 + wobble.dy * frame.height() - image.body.y * sy;
+    DrawPicture(image, frame.Place(left, top, image.width * sx, image.height * sy, wobble.degrees),
+                cmd.color);
+}
+
+const SdlRenderer::TextImage* SdlRenderer::TextFor(const TextCommand& cmd, int renderSize,
+                                                   float wrapWidth) {
+    const std::string key = TextKey(cmd, renderSize, wrapWidth);
+    if (TextImage* found = texts_.Find(key)) return found;
+    const TextStyle style{cmd.font.key, renderSize, wrapWidth, LineAlign(cmd.align), cmd.color};
+    const Pixels px = painter_.Paint(cmd.text, style);
+    TextImage image{MakeTexture(renderer_, px), static_cast<float>(px.width),
+                    static_cast<float>(px.height)};
+    return &texts_.Insert(key, std::move(image), px.bytes() + 64);
+}
+
+void SdlRenderer::DrawText(const TextCommand& cmd) {
+    if (cmd.text.empty() || cmd.color.a == 0 || cmd.pixelSize < 1) return;
+    const QuadFrame frame(cmd.corners, size_.y);
+    // Painted at a whole pixel size and scaled the small rest of the way.
+    const int renderSize = std::clamp(static_cast<int>(std::lround(cmd.pixelSize)), 1, 512);
+    const float toScreen = cmd.pixelSize / static_cast<float>(renderSize);
+    const float wrapWidth = cmd.wrap ? std::max(1.f, frame.width() / toScreen) : 0.f;
+    const TextImage* text = TextFor(cmd, renderSize, wrapWidth);
+    if (!text || !text->texture) return;
+    const float w = text->width * toScreen, h = text->height * toScreen;
+    const float x = (frame.width() - w) * static_cast<float>(LineAlign(cmd.align) + 1) / 2;
+    const float y = (frame.height() - h) * static_cast<float>(RowAlign(cmd.align) + 1) / 2;
+    Placement place = frame.Place(x, y, w, h);
+    SnapIfUpright(place);
+    SDL_SetTextureColorMod(text->texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(text->texture.get(), cmd.color.a);
+    SDL_RenderCopyExF(renderer_, text->texture.get(), nullptr, &place.dst, place.angle, nullptr,
+                      place.flip);
+}
+
+void SdlRenderer::EndFrame() {
+    if (keepFrames_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (lastFrame_ && (lastFrame_->w != w || lastFrame_->h != h)) {
+            SDL_FreeSurface(lastFrame_);
+            lastFrame_ = nullptr;
+        }
+        if (!lastFrame_)
+            lastFrame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (lastFrame_ && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               lastFrame_->pixels, lastFrame_->pitch) != 0)
+            log_("readpixels",
+                 std::string("screenshot: cannot read the frame back: ") + SDL_GetError());
+    }
+    SDL_RenderPresent(renderer_);
+    if (++presented_ == 1 && onFirstPresent) onFirstPresent();
+}
+
+bool SdlRenderer::SaveLastFrame(const std::string& path) {
+    if (!lastFrame_) {
+        log_.Log("screenshot: no frame was drawn; nothing written to " + path);
+        return false;
+    }
+    // The frame is opaque; a PNG without alpha reads the same everywhere.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(lastFrame_, SDL_PIXELFORMAT_RGB24, 0);
+    const bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (rgb) SDL_FreeSurface(rgb);
+    log_.Log(ok ? "screenshot: wrote " + path
+                : "screenshot: cannot write " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+void SdlRenderer::ResetTextures() {
+    sprites_.Clear();
+    texts_.Clear();
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "AssetLocator.h"
+#include "FontKit.h"
+#include "LogOnce.h"
+#include "QuadFrame.h"
+#include "SpriteKit.h"
+#include "TextPainter.h"
+#include "Textures.h"
+#include "platform/Platform.h"
+
+#include <SDL.h>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine::sdl {
+
+/// The engine's renderer on an SDL renderer: quads with the art kit's pictures, text in the
+/// kit's fonts, in screen pixels with the origin at the bottom-left.
+class SdlRenderer : public Renderer {
+  public:
+    SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log);
+    ~SdlRenderer() override;
+
+    Vec2 ScreenSize() const override;
+    void BeginFrame(Color clear) override;
+    void DrawQuad(const QuadCommand& cmd) override;
+    void DrawText(const TextCommand& cmd) override;
+    void EndFrame() override;
+
+    /// Keeps a copy of each frame from now on, read back before it is shown.
+    void KeepFrames(bool keep) { keepFrames_ = keep; }
+    /// Writes the last kept frame as PNG; false (and a log line) when there is none.
+    bool SaveLastFrame(const std::string& path);
+    /// Forgets every texture, after the graphics device lost them.
+    void ResetTextures();
+    /// Called once, right after the first frame is on the screen.
+    std::function<void()> onFirstPresent;
+    std::uint64_t framesPresented() const { return presented_; }
+
+  private:
+    struct TextImage {
+        TexturePtr texture;
+        float width = 0, height = 0;
+    };
+    void DrawPlain(const QuadFrame& frame, Color color);
+    void DrawPicture(const SpriteImage& image, const Placement& place, Color color);
+    const TextImage* TextFor(const TextCommand& cmd, int renderSize, float wrapWidth);
+    float Unit() const;
+
+    SDL_Renderer* renderer_;
+    LogOnce log_;
+    FontKit fonts_;
+    SpriteKit sprites_;
+    TextPainter painter_;
+    LruCache<TextImage> texts_;
+    Vec2 size_;
+    bool keepFrames_ = false;
+    SDL_Surface* lastFrame_ = nullptr;
+    std::uint64_t presented_ = 0;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FontKit.h"
+#include "LogOnce.h"
+#include "ShapePainter.h"
+#include "Textures.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+/// A key of the art kit taken apart: "emoji:🍌#2" is family "emoji", name "🍌", drawing 2.
+struct SpriteKey {
+    std::string family, name;
+    int drawing = 0;
+};
+SpriteKey ParseSpriteKey(const std::string& key);
+
+/// A picture ready to draw: the texture and where the body (the part that fills the quad)
+/// lies in it; an outline or a shadow may reach past the body.
+struct SpriteImage {
+    SDL_Texture* texture = nullptr;
+    float width = 0, height = 0;
+    SDL_FRect body{};
+};
+
+/// How a wobble drawing sits: a small turn and an offset as a share of the quad's size.
+struct Wobble {
+    float degrees = 0, dx = 0, dy = 0;
+};
+Wobble WobbleOf(const SpriteKey& key);
+
+/// Makes and keeps the textures of the art kit: emoji rendered once from the colour emoji
+/// font with smaller copies for small sizes, shapes painted for the size they are drawn at.
+class SpriteKit {
+  public:
+    SpriteKit(SDL_Renderer* renderer, FontKit& fonts, LogFn log);
+
+    /// The picture for a key drawn `width` x `height` screen pixels, `unit` pixels to a canvas
+    /// unit; an unknown key logs once and gives the placeholder.
+    SpriteImage Get(const SpriteKey& key, float width, float height, float unit);
+    /// Drops every texture (the renderer lost them, or the art should be made again).
+    void Clear();
+    size_t shapeBytes() const { return shapes_.bytes(); }
+
+  private:
+    struct Owned {
+        TexturePtr texture;
+        SpriteImage image;
+    };
+    SpriteImage Emoji(const std::string& glyph, float size);
+    SpriteImage Shape(ShapeKind kind, int drawing, float width, float height, float unit);
+    SpriteImage Placeholder(const std::string& key);
+    Owned Upload(const Pixels& pixels, SDL_FRect body);
+    std::vector<Owned> MakeEmoji(const std::string& glyph);
+
+    SDL_Renderer* renderer_;
+    FontKit& fonts_;
+    LogOnce log_;
+    std::map<std::string, std::vector<Owned>> emoji_; ///< each glyph with its smaller copies
+    LruCache<Owned> shapes_;
+    Owned placeholder_;
+};
+
+} // namespace engine::sdl

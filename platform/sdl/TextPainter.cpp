@@ -1,0 +1,129 @@
+#include "TextPainter.h"
+
+#include "Textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+// How far a jittered letter leaves its line, as a share of the font size.
+constexpr float kJitterRise = 0.045f;
+
+float JitterOffset(int seed, int index) {
+    std::uint32_t h =
+        static_cast<std::uint32_t>(seed) * 2654435761u ^ static_cast<std::uint32_t>(index) * 40503u;
+    h = (h ^ (h >> 15)) * 2246822519u;
+    return static_cast<float>((h >> 8) & 0xffff) / 65535.f * 2.f - 1.f;
+}
+
+SDL_Color ToSdl(Color c) {
+    return {c.r, c.g, c.b, 255};
+}
+
+/// Room above and below a line for letters nudged off it.
+int JitterMargin(const Face& face) {
+    if (face.jitter <= 0) return 0;
+    return static_cast<int>(
+               std::ceil(kJitterRise * static_cast<float>(TTF_FontAscent(face.font)))) +
+           1;
+}
+
+} // namespace
+
+float TextPainter::EmojiScale(const Face& face) const {
+    // Emoji stand as tall as the face's letters and their descent.
+    return static_cast<float>(TTF_FontHeight(face.font)) * 0.92f /
+           static_cast<float>(fonts_.EmojiStrike());
+}
+
+float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) {
+    int w = 0, h = 0;
+    const std::string text(run);
+    if (emoji) {
+        if (fonts_.Emoji()) TTF_SizeUTF8(fonts_.Emoji(), text.c_str(), &w, &h);
+        return std::ceil(static_cast<float>(w) * EmojiScale(face));
+    }
+    TTF_SizeUTF8(face.font, text.c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Color color) {
+    // Letter by letter, each nudged up or down; the advances are the face's own.
+    const std::u32string letters = DecodeUtf8(text);
+    const int size = std::max(1, TTF_FontHeight(face.font));
+    const float rise = kJitterRise * static_cast<float>(TTF_FontAscent(face.font));
+    const int margin = JitterMargin(face);
+    int width = 0, h = 0;
+    TTF_SizeUTF8(face.font, text.c_str(), &width, &h);
+    Pixels out(width + 2, size + margin * 2);
+    float x = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const auto cp = static_cast<Uint32>(letters[i]);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        if (i > 0)
+            x += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
+        if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color))) {
+            const float dy = JitterOffset(face.jitter, static_cast<int>(i)) * rise;
+            CompositeOver(out, PixelsOf(glyph), static_cast<int>(std::lround(x)),
+                          margin + static_cast<int>(std::lround(dy)));
+            SDL_FreeSurface(glyph);
+        }
+        x += static_cast<float>(advance);
+    }
+    return out;
+}
+
+Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) {
+    if (!run.emoji) {
+        if (face.jitter > 0) return PaintJittered(face, run.text, color);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, run.text.c_str(), ToSdl(color));
+        Pixels px = PixelsOf(s);
+        SDL_FreeSurface(s);
+        return px;
+    }
+    if (!fonts_.Emoji()) return {};
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(fonts_.Emoji(), run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    Pixels px = PixelsOf(s);
+    SDL_FreeSurface(s);
+    const float scale = EmojiScale(face);
+    return Resized(
+        px, std::max(1, static_cast<int>(std::lround(static_cast<float>(px.width) * scale))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(px.height) * scale))));
+}
+
+Pixels TextPainter::Paint(const std::string& text, const TextStyle& style) {
+    const Face face = fonts_.TextFace(style.font, style.pixelSize);
+    if (!face.font || text.empty()) return {};
+    TextMetrics metrics{
+        [&](std::string_view run, bool emoji) { return RunWidth(face, run, emoji); },
+        [&](std::u32string_view cluster) { return fonts_.IsEmoji(cluster, face.font); }};
+    const std::vector<TextLine> lines = LayoutText(text, style.wrapWidth, metrics);
+    const int lineSkip = std::max(TTF_FontLineSkip(face.font), TTF_FontHeight(face.font));
+    const int margin = JitterMargin(face);
+    float widest = 0;
+    for (const TextLine& line : lines)
+        widest = std::max(widest, line.width);
+    Pixels block(static_cast<int>(std::ceil(widest)) + 2,
+                 lineSkip * static_cast<int>(lines.size()) + margin * 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        const float left = (widest - line.width) * static_cast<float>(style.lineAlign + 1) / 2.f;
+        const int top = static_cast<int>(i) * lineSkip;
+        for (const TextRun& run : line.runs) {
+            const Pixels px = PaintRun(face, run, style.color);
+            // Runs are centred on the line; a jittered run brings its own margins.
+            const int y = run.emoji || face.jitter == 0
+                              ? top + margin + (TTF_FontHeight(face.font) - px.height) / 2
+                              : top;
+            CompositeOver(block, px, static_cast<int>(std::lround(left + run.x)), y);
+        }
+    }
+    return block;
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FontKit.h"
+#include "Pixels.h"
+#include "TextLayout.h"
+#include "engine/Math.h"
+
+#include <string>
+
+namespace engine::sdl {
+
+/// How a block of text is laid out: the face, its size in pixels, the width to wrap at
+/// (0: no wrapping) and how lines line up (-1 left, 0 centre, 1 right).
+struct TextStyle {
+    std::string font = "main";
+    int pixelSize = 32;
+    float wrapWidth = 0;
+    int lineAlign = 0;
+    Color color;
+};
+
+/// Paints text into a picture: lines broken as the layout says, runs of text from the face
+/// and runs of emoji from the emoji font scaled to the line.
+class TextPainter {
+  public:
+    explicit TextPainter(FontKit& fonts) : fonts_(fonts) {}
+    Pixels Paint(const std::string& text, const TextStyle& style);
+
+  private:
+    float RunWidth(const Face& face, std::string_view run, bool emoji);
+    float EmojiScale(const Face& face) const;
+    Pixels PaintRun(const Face& face, const TextRun& run, Color color);
+    Pixels PaintJittered(const Face& face, const std::string& text, Color color);
+
+    FontKit& fonts_;
+};
+
+} // namespace engine::sdl
