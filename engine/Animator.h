@@ -12,6 +12,8 @@ namespace engine {
 /// exposed methods of the behaviours on the animator's own object.
 class Animator : public Behaviour {
 public:
+    static constexpr EngineRole kRole = EngineRole::Animator;
+    Animator() { AddRole(kRole); }
     void AddState(AnimationClip clip);
     /// Plays a state from a normalised time (0 = its start).
     void Play(const std::string& state, int layer = 0, float normalizedTime = 0);

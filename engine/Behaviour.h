@@ -14,6 +14,16 @@ namespace engine {
 class GameObject;
 class Transform;
 
+/// The engine's own kinds of component that its per-frame walks look for. Each of those
+/// classes marks itself when constructed, so the walks test a bit instead of casting.
+enum class EngineRole : unsigned {
+    Graphic = 1,
+    Animator = 2,
+    Camera = 4,
+    Sprite = 8,
+    Collider = 16,
+};
+
 /// Base of every component. The engine calls its hooks: Awake on the object's first
 /// activation, OnEnable/OnDisable when its effective state (own enabled flag and the
 /// object's activity) changes, Start once before its first Update or FixedUpdate, Update
@@ -54,7 +64,11 @@ public:
 
     std::weak_ptr<bool> AliveToken() const { return alive_; }
 
+    bool HasRole(EngineRole role) const { return (roles_ & static_cast<unsigned>(role)) != 0; }
+
 protected:
+    void AddRole(EngineRole role) { roles_ |= static_cast<unsigned>(role); }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -80,6 +94,7 @@ private:
     bool effectiveOn_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    unsigned roles_ = 0;
     std::vector<Subscription> bindings_;
     std::vector<std::pair<std::string, std::function<void()>>> exposed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -93,5 +108,10 @@ namespace engine {
 template <class T> T* Behaviour::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Behaviour::GetComponentInParent() const {
     return owner_->GetComponentInParent<T>();
+}
+
+/// The behaviour as one of the engine's kinds (T has a `kRole`), or null.
+template <class T> T* AsRole(Behaviour* b) {
+    return b->HasRole(T::kRole) ? static_cast<T*>(b) : nullptr;
 }
 } // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 /// boxes are reported to every behaviour of both objects once, when they begin.
 class BoxCollider2D : public Behaviour {
 public:
+    static constexpr EngineRole kRole = EngineRole::Collider;
+    BoxCollider2D() { AddRole(kRole); }
     Vec2 size{100, 100};
     Vec2 offset{0, 0};
     /// Takes the size of the object's rect.

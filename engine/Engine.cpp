@@ -27,7 +27,7 @@ void CollectActive(GameObject& o, std::vector<Behaviour*>& out) {
 template <class T> void CollectOfType(GameObject& o, std::vector<T*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& b : o.behaviours())
-        if (auto* t = dynamic_cast<T*>(b.get()); t && b->isActiveAndEnabled()) out.push_back(t);
+        if (auto* t = AsRole<T>(b.get()); t && b->isActiveAndEnabled()) out.push_back(t);
     for (const auto& c : o.children()) CollectOfType(*c, out);
 }
 } // namespace
@@ -140,17 +140,14 @@ void Engine::RunFixedSteps(double dt) {
 }
 
 void Engine::RunPendingStarts() {
-    // Starts may activate more objects; those start in this pass too.
-    for (int pass = 0; pass < 64; ++pass) {
+    // Starts may switch on more behaviours; those start in this pass too. Without anything
+    // switched on since the last pass the walk is skipped.
+    for (int pass = 0; pass < 64 && startsPending_; ++pass) {
+        startsPending_ = false;
         std::vector<Behaviour*> active;
         CollectActive(scene_->root(), active);
-        bool any = false;
         for (Behaviour* b : active)
-            if (b->isActiveAndEnabled() && !b->started_) {
-                any = true;
-                b->RunStart();
-            }
-        if (!any) return;
+            if (b->isActiveAndEnabled() && !b->started_) b->RunStart();
     }
 }
 

@@ -75,6 +75,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit();
 
+    /// A behaviour was switched on before its Start; the next start pass looks for it.
+    void NoteStartPending() { startsPending_ = true; }
+
 private:
     void ReadInput();
     void RunFixedSteps(double dt);
@@ -93,6 +96,7 @@ private:
     std::uint64_t frame_ = 0;
     int fixedSteps_ = 0;
     bool inFrame_ = false;
+    bool startsPending_ = false;
     bool quitRequested_ = false;
     InputState input_;
     SequenceScheduler sequences_;

@@ -1,6 +1,7 @@
 #include "GameObject.h"
 
 #include "Behaviour.h"
+#include "Engine.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void GameObject::RefreshOwn() {
         const bool want = objectActive && b.enabled_ && b.awoken_;
         if (want && !b.effectiveOn_) {
             b.effectiveOn_ = true;
+            if (!b.started_) scene_.engine().NoteStartPending();
             b.OnEnable();
         } else if (!want && b.effectiveOn_) {
             b.effectiveOn_ = false;

@@ -27,7 +27,8 @@ namespace {
 void Collect(GameObject& o, std::vector<BoxCollider2D*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& b : o.behaviours())
-        if (auto* c = dynamic_cast<BoxCollider2D*>(b.get()); c && c->isActiveAndEnabled()) out.push_back(c);
+        if (auto* c = AsRole<BoxCollider2D>(b.get()); c && c->isActiveAndEnabled())
+            out.push_back(c);
     for (const auto& child : o.children()) Collect(*child, out);
 }
 

@@ -41,6 +41,9 @@ void Transform::SetAnchoredPosition(Vec2 p) {
 }
 
 Affine2 Transform::LocalMatrix() const {
+    // Most objects are not turned; they need no sine and cosine.
+    if (localRotation == 0)
+        return {localScale.x, 0, 0, localScale.y, localPosition.x, localPosition.y};
     return Affine2::Translate(localPosition.xy()) * Affine2::RotateDegrees(localRotation) *
            Affine2::Scale(localScale.xy());
 }

@@ -54,7 +54,7 @@ bool InsideQuad(const Quad& q, Vec2 p) {
 void CollectUnder(GameObject& o, std::vector<Graphic*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& b : o.behaviours())
-        if (auto* g = dynamic_cast<Graphic*>(b.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+        if (auto* g = AsRole<Graphic>(b.get()); g && g->isActiveAndEnabled()) out.push_back(g);
     for (const auto& c : o.children()) CollectUnder(*c, out);
 }
 

@@ -9,6 +9,8 @@ namespace engine {
 /// disabled tint multiplies it when drawn without changing it.
 class Graphic : public Behaviour {
 public:
+    static constexpr EngineRole kRole = EngineRole::Graphic;
+    Graphic() { AddRole(kRole); }
     Color color = Color::White();
     /// Taps hit it (and so its handlers and its parents' handlers).
     bool raycastTarget = true;

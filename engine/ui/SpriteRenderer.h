@@ -9,6 +9,8 @@ namespace engine {
 /// above and below its position.
 class Camera : public Behaviour {
 public:
+    static constexpr EngineRole kRole = EngineRole::Camera;
+    Camera() { AddRole(kRole); }
     float orthographicSize = 5;
     Color background{40, 40, 48, 255};
     /// World units to screen pixels for this screen size.
@@ -18,6 +20,8 @@ public:
 /// A picture in world space, `size` world units large, centred on its object.
 class SpriteRenderer : public Behaviour {
 public:
+    static constexpr EngineRole kRole = EngineRole::Sprite;
+    SpriteRenderer() { AddRole(kRole); }
     Sprite sprite;
     Color color = Color::White();
     Vec2 size{1, 1};
