@@ -1,6 +1,8 @@
+#include "EngineTestKit.h"
 #include "engine/Behaviour.h"
 #include "engine/ReactiveProperty.h"
 #include "engine/Signal.h"
+#include "engine/ui/Button.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,38 @@ TEST(Observable, BoundSubscriptionsEndWithTheScene) {
     }
     EXPECT_EQ(g_currentLevel.SubscriberCount(), 0);
     g_currentLevel.SetValue(5); // nobody left to call
+}
+
+/// Takes its button's clicks on every activation, as every level does.
+class TapCounter : public Behaviour {
+  public:
+    Button* answerBtn = nullptr;
+    int taps = 0;
+
+  protected:
+    void OnEnable() override {
+        Bind(answerBtn->onClick().Subscribe([this] { ++taps; }));
+    }
+};
+
+TEST(Observable, ClicksTakenOnEveryActivationArriveOncePerTap) {
+    GameHarness h;
+    TapCounter* level = nullptr;
+    h.Build([&](Scene& s) {
+        auto& canvas = enginetest::MakeCanvas(s);
+        auto& levelGmb = canvas.AddChild("Level");
+        levelGmb.SetActive(false);
+        level = &levelGmb.AddComponent<TapCounter>();
+        level->answerBtn = &enginetest::MakeBox(levelGmb, "Answer", {0, 0}).AddComponent<Button>();
+    });
+    for (int shown = 0; shown < 3; ++shown) {
+        h.Get("Canvas/Level").SetActive(true);
+        h.Get("Canvas/Level").SetActive(false);
+    }
+    h.Get("Canvas/Level").SetActive(true);
+    h.Tap("Canvas/Level/Answer");
+    EXPECT_EQ(level->taps, 1);
+    EXPECT_EQ(level->answerBtn->onClick().ListenerCount(), 1);
 }
 
 } // namespace
