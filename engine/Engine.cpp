@@ -133,9 +133,11 @@ void Engine::RunFixedSteps(double dt) {
         RunPendingStarts();
         std::vector<Behaviour*> active;
         CollectActive(scene_->root(), active);
+        inFixedStep_ = true;
         for (Behaviour* b : active)
             if (b->isActiveAndEnabled()) b->FixedUpdate();
         physics_->Step(*scene_);
+        inFixedStep_ = false;
     }
 }
 

@@ -59,7 +59,8 @@ public:
     void RunFrame(double dt);
 
     double time() const { return time_; }
-    float deltaTime() const { return static_cast<float>(deltaTime_); }
+    /// The frame's duration; inside FixedUpdate and trigger contacts, the fixed step's.
+    float deltaTime() const { return static_cast<float>(inFixedStep_ ? kFixedStep : deltaTime_); }
     std::uint64_t frameCount() const { return frame_; }
     int fixedStepCount() const { return fixedSteps_; }
 
@@ -97,6 +98,7 @@ private:
     int fixedSteps_ = 0;
     bool inFrame_ = false;
     bool startsPending_ = false;
+    bool inFixedStep_ = false;
     bool quitRequested_ = false;
     InputState input_;
     SequenceScheduler sequences_;

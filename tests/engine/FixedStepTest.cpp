@@ -11,17 +11,19 @@ using harness::GameHarness;
 
 namespace {
 
-/// Adds up fixed steps as the wait timer does.
+/// Adds up fixed steps as the wait timer does, and the frame times beside them.
 class StepClock : public Behaviour {
   public:
     int steps = 0;
-    double counted = 0;
+    double counted = 0, countedByDelta = 0, frameTime = 0;
 
   protected:
     void FixedUpdate() override {
         ++steps;
         counted += Time::fixedDeltaTime();
+        countedByDelta += Time::deltaTime(); // the step's duration here, as in a step's code
     }
+    void Update() override { frameTime += Time::deltaTime(); }
 };
 
 struct RateCase {
@@ -43,6 +45,8 @@ TEST_P(FixedStepRate, FiftyStepsASecondWhateverTheFrameRate) {
     EXPECT_EQ(clock->steps, GetParam().steps);
     EXPECT_EQ(h.engine().fixedStepCount(), GetParam().steps);
     EXPECT_NEAR(clock->counted, GetParam().steps * 0.02, 1e-6);
+    EXPECT_NEAR(clock->countedByDelta, GetParam().steps * 0.02, 1e-4);
+    EXPECT_NEAR(clock->frameTime, GetParam().runSeconds, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedStep, FixedStepRate,
