@@ -94,7 +94,7 @@ void MainMenuPresenter::Wire(engine::Button* button, std::function<void()> actio
 
 // The address is handed to the platform; the menu neither waits for nor checks the result.
 void MainMenuPresenter::WireLink(engine::Button* button, const std::string& url) {
-    Wire(button, [&url] { engine::Application::OpenURL(url); });
+    Wire(button, [url] { engine::Application::OpenURL(url); });
 }
 
 void MainMenuPresenter::GoTo(const std::string& menu) {

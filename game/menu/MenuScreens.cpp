@@ -138,11 +138,13 @@ void BuildChannelScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "ChannelYoutube", false);
     view.channelYoutubeGmb = &screen;
     MenuUi::WobblyTitle(screen, "Title", "Channel YouTube", {0, kTitleY}, kTitleSize, 120);
-    Line(screen, "Invite", "Tonton video seru dari para pembuat game ini!", {0, 650}, 960, 50);
+    Line(screen, "Invite", "Video seru dari para pembuat game ini!", {0, 650}, 960, 50);
     view.gorvishYoutubeBtn =
         &ChannelCard(screen, "Gorvish", "Gorvish", Links::firstCreatorName, 320);
     view.brindleYoutubeBtn =
         &ChannelCard(screen, "Brindle", "Brindle", Links::secondCreatorName, -140);
+    MenuUi::WobblyEmoji(screen, "Popcorn", "🍿", {0, -470}, 170);
+    Line(screen, "Subscribe", "Jangan lupa subscribe, ya!", {0, -630}, 960, 50);
     view.youtubeBalikBtn = &MenuUi::BackButton(screen, "Balik");
 }
 
