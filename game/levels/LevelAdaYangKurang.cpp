@@ -37,7 +37,7 @@ void Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 fr
 // The root sign over the gap: tick, down-stroke, up-stroke and the bar over the 9.
 engine::GameObject& RootSign(engine::GameObject& gap) {
     engine::GameObject& sign = Ui::Node(gap, "Akar", {0, 0}, {160, 200});
-    Ui::Picture(sign, "Sorot", Art::ShapeSprite(Art::Shape::Circle), {0, 0}, {170, 170},
+    Ui::Picture(sign, "Sorot", Art::ShapeSprite(Art::Shape::Circle), {0, 0}, {150, 150},
                 Art::Palette::Yellow);
     const float over9 = LevelUi::TextWidth("…", kSumFontSize) / 2 + 0.32f * kSumFontSize +
                         LevelUi::TextWidth("9", kSumFontSize) + 10;

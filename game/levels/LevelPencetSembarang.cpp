@@ -17,6 +17,14 @@ void LevelPencetSembarang::OnEnable() {
 
 namespace {
 
+// The hand-drawn face runs a little wider than the sentence's estimate: each word stays on
+// its line, and the answer gets a rim of finger room so that a tap on its edge still counts.
+void KeepWordsWhole(engine::GameObject& sentence, engine::Button& answer) {
+    for (const auto& word : sentence.children())
+        if (auto* text = word->GetComponent<engine::Text>()) text->wrap = false;
+    answer.transform().sizeDelta = answer.transform().sizeDelta + engine::Vec2{60, 40};
+}
+
 void BuildPencetSembarang(engine::GameObject& level) {
     auto& sembarang = level.AddComponent<LevelPencetSembarang>();
 
@@ -30,14 +38,15 @@ void BuildPencetSembarang(engine::GameObject& level) {
 
     // the question, whose second word is the answer
     {
-        LevelUi::Question(area, "level pertama nih\ngampang kok", LevelUi::kQuestionY, 64);
+        LevelUi::Question(area, "level pertama nih\ngampang kok");
         const std::vector<engine::Button*> words = LevelUi::Sentence(
-            area, "Soal", {{"pencet"}, {"sembarang", true, "Sembarang"}, {"aja!"}}, 230, 110);
+            area, "Soal", {{"pencet"}, {"sembarang", true, "Sembarang"}, {"aja!"}}, 250, 100);
         sembarang.sembarangBtn = words.front();
+        KeepWordsWhole(*area.Find("Soal"), *sembarang.sembarangBtn);
     }
 
     // things that beg to be pressed; they are only pictures, so the catch-all gets their taps
-    LevelUi::PictureRow(area, {"🍎", "🐱", "⚽", "🎈"}, -200, 220);
+    LevelUi::PictureRow(area, {"🍎", "🐱", "⚽", "🎈"}, -230, 220);
 }
 
 } // namespace
