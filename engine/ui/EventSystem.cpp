@@ -48,7 +48,8 @@ bool InsideQuad(const Quad& q, Vec2 p) {
             return false;
         }
     }
-    return true;
+    // A quad shrunk to a point has no inside: it must not catch taps anywhere on screen.
+    return !first;
 }
 
 void CollectUnder(GameObject& o, std::vector<Graphic*>& out) {

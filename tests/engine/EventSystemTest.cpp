@@ -181,6 +181,15 @@ TEST_F(Screen, FullScreenCoverTakesEveryTapBelowIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Screen, APictureShrunkToNothingCatchesNoTaps) {
+    BuildButton([](Scene&, GameObject& canvas) {
+        auto& gone = MakeBox(canvas, "Shrunk", {300, 700}); // drawn over everything before it
+        gone.transform().localScale = {0, 0, 1};
+    });
+    EXPECT_TRUE(h.Tap("Canvas/Button"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Screen, AButtonThatDoesNotAcceptTapsDeliversNothing) {
     BuildButton([&](Scene&, GameObject& canvas) { canvas.AddComponent<ClickOnly>(trace); });
     button->SetInteractable(false);
