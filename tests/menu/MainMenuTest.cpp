@@ -163,8 +163,10 @@ TEST_F(MainMenuTest, ReturningFromPlayShowsTheMainScreenWithTheNewChapterOpen) {
     for (int level = 1; level <= 20; ++level)
         Wobblewit::LevelManager::Instance()->NextLevel();
     ASSERT_EQ(h.platform().storage.values[Persistence::babOpenedKey], 2);
-    h.engine().LoadScene("Menu");
-    h.Frames(2);
+    // back through the pause panel's menu button
+    ASSERT_TRUE(h.Tap("Canvas/UIView/TopBar/PauseButton"));
+    ASSERT_TRUE(h.Tap("Canvas/UIView/Pause/Panel/Balik"));
+    h.Frames(1);
     ASSERT_EQ(h.scene().name(), "Menu");
     EXPECT_EQ(Shown(), kMain);
     h.Tap(kMain + "/Mainkan");
