@@ -18,7 +18,7 @@ void LevelPencetBlank::OnEnable() {
 namespace {
 
 constexpr engine::Vec2 kCardSize{900, 760};
-/// The second card starts just inside the right edge, so its rim peeks in.
+/// The second card starts at the right edge of the screen, so its rim peeks in.
 constexpr float kCardStep = 990;
 constexpr float kStripY = -80;
 
