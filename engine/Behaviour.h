@@ -69,6 +69,10 @@ public:
 protected:
     void AddRole(EngineRole role) { roles_ |= static_cast<unsigned>(role); }
 
+    /// Runs once when added to its object, before any other hook, also while a scene is
+    /// still being built.
+    virtual void OnAttach() {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -103,7 +103,9 @@ GameObject& GameObject::AddChild(std::string name) {
 
 void GameObject::Attach(std::unique_ptr<Behaviour> b) {
     b->owner_ = this;
+    Behaviour& added = *b;
     behaviours_.push_back(std::move(b));
+    added.OnAttach();
     RefreshOwn();
 }
 

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "../Engine.h"
 #include "../GameObject.h"
 
 #include <algorithm>
@@ -18,6 +19,13 @@ void Canvas::Layout(Vec2 screen) {
     t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
     t.sizeDelta = {screen.x / s, screen.y / s};
     t.localPosition = {screen.x / 2, screen.y / 2, 0};
+}
+
+void Canvas::OnAttach() {
+    // Only root canvases are fitted to the screen; the engine refits them every frame.
+    const GameObject* parent = gameObject().parent();
+    const bool isRoot = parent && !parent->parent();
+    if (isRoot && Engine::HasCurrent()) Layout(Input::screenSize());
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const { return transform().LocalToWorld().Apply(canvasPoint); }

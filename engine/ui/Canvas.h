@@ -21,6 +21,10 @@ public:
     /// A point of the reference area (origin at its centre) in screen pixels.
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
+
+protected:
+    /// Fits itself at once, so that a scene builder places children against the real rect.
+    void OnAttach() override;
 };
 
 } // namespace engine
