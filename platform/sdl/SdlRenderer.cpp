@@ -131,6 +131,7 @@ const SdlRenderer::TextImage* SdlRenderer::TextFor(const TextCommand& cmd, int r
     if (TextImage* found = texts_.Find(key)) return found;
     const TextStyle style{cmd.font.key, renderSize, wrapWidth, LineAlign(cmd.align), cmd.color};
     const Pixels px = painter_.Paint(cmd.text, style);
+    ++textsPainted_;
     TextImage image{MakeTexture(renderer_, px), static_cast<float>(px.width),
                     static_cast<float>(px.height)};
     return &texts_.Insert(key, std::move(image), px.bytes() + 64);

@@ -38,6 +38,8 @@ class SdlRenderer : public Renderer {
     /// Called once, right after the first frame is on the screen.
     std::function<void()> onFirstPresent;
     std::uint64_t framesPresented() const { return presented_; }
+    /// How many text pictures were painted; a label that does not change is painted once.
+    std::size_t textsPainted() const { return textsPainted_; }
 
   private:
     struct TextImage {
@@ -59,6 +61,7 @@ class SdlRenderer : public Renderer {
     bool keepFrames_ = false;
     SDL_Surface* lastFrame_ = nullptr;
     std::uint64_t presented_ = 0;
+    std::size_t textsPainted_ = 0;
 };
 
 } // namespace engine::sdl

@@ -1,0 +1,178 @@
+// The art kit drawn for real on SDL's software renderer: pictures, placeholders, text.
+
+#include "platform/sdl/QuadFrame.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/TextLayout.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using namespace engine::sdl;
+
+/// A 300 x 300 screen in memory with the game's renderer on it.
+class KitScreen {
+  public:
+    static constexpr int kSize = 300;
+    KitScreen() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+        renderer_ = std::make_unique<SdlRenderer>(
+            sdlRenderer_, assets_, [this](const std::string& l) { log.push_back(l); });
+    }
+    ~KitScreen() {
+        renderer_.reset();
+        SDL_DestroyRenderer(sdlRenderer_);
+        SDL_FreeSurface(surface_);
+    }
+    SdlRenderer& renderer() { return *renderer_; }
+    /// A pixel with y up from the bottom, as the engine counts.
+    Color At(int x, int y) const {
+        const auto* row =
+            static_cast<const Uint8*>(surface_->pixels) + (kSize - 1 - y) * surface_->pitch;
+        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
+                255};
+    }
+    int CountLog(const std::string& part) const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find(part) != std::string::npos;
+        }));
+    }
+    std::vector<std::string> log;
+
+  private:
+    AssetLocator assets_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+Quad Box(float x0, float y0, float x1, float y1) {
+    return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+}
+
+void DrawFrames(KitScreen& screen, int frames, const std::function<void(Renderer&)>& draw) {
+    for (int i = 0; i < frames; ++i) {
+        screen.renderer().BeginFrame(Color::White());
+        draw(screen.renderer());
+        screen.renderer().EndFrame();
+    }
+}
+
+TEST(Kit, UnknownPicturesShowThePlaceholderAndLogOnce) {
+    for (const char* key : {"emoji:nothing", "shape:hexagon", "sparkle"}) {
+        SCOPED_TRACE(key);
+        KitScreen screen;
+        DrawFrames(screen, 3, [&](Renderer& r) {
+            r.DrawQuad({Box(50, 50, 250, 250), {key}, Color::White(), false});
+        });
+        EXPECT_EQ(screen.CountLog("no picture for sprite key"), 1);
+        // Magenta and white checks, never a plain colour of the game.
+        bool magenta = false;
+        for (int x = 60; x < 240; x += 10)
+            magenta = magenta || screen.At(x, 125) == Color{255, 0, 255, 255};
+        EXPECT_TRUE(magenta);
+    }
+}
+
+TEST(Kit, ShapesAreTintedWithAnInkOutlineAndEmojiKeepTheirColours) {
+    KitScreen screen;
+    DrawFrames(screen, 1, [](Renderer& r) {
+        r.DrawQuad({Box(20, 20, 140, 140), {"shape:circle"}, Color{84, 160, 255, 255}, false});
+        r.DrawQuad({Box(160, 160, 280, 280), {"emoji:🟥"}, Color::White(), true});
+        r.DrawQuad({Box(160, 20, 280, 140), {}, Color{0, 200, 0, 255}, false});
+    });
+    EXPECT_EQ(screen.At(80, 80), (Color{84, 160, 255, 255})); // the body takes the tint
+    int darkest = 255 * 3;                                    // the line round it is dark ink
+    for (int y = 130; y < 150; ++y)
+        darkest = std::min(darkest, screen.At(80, y).r + screen.At(80, y).g + screen.At(80, y).b);
+    EXPECT_LT(darkest, 300);
+    const Color emoji = screen.At(220, 220);
+    EXPECT_GT(emoji.r, 180);
+    EXPECT_LT(emoji.g, 90);
+    EXPECT_EQ(screen.At(220, 80), (Color{0, 200, 0, 255})); // no sprite: a plain rectangle
+    EXPECT_TRUE(screen.log.empty());
+}
+
+TEST(Kit, TextIsPaintedOnceWhileItStaysTheSame) {
+    KitScreen screen;
+    TextCommand label{Box(10, 100, 290, 200), "Halo 🟥",       {"main"}, 40,
+                      Color::Black(),         TextAlign::Center, true};
+    DrawFrames(screen, 5, [&](Renderer& r) { r.DrawText(label); });
+    EXPECT_EQ(screen.renderer().textsPainted(), 1u);
+    bool ink = false, red = false;
+    for (int x = 10; x < 290; ++x)
+        for (int y = 100; y < 200; y += 2) {
+            const Color c = screen.At(x, y);
+            ink = ink || (c.r < 60 && c.g < 60 && c.b < 60);
+            red = red || (c.r > 180 && c.g < 80 && c.b < 80);
+        }
+    EXPECT_TRUE(ink) << "the letters are drawn";
+    EXPECT_TRUE(red) << "the emoji in the text is drawn in colour";
+    label.text = "Halo lagi";
+    DrawFrames(screen, 2, [&](Renderer& r) { r.DrawText(label); });
+    EXPECT_EQ(screen.renderer().textsPainted(), 2u);
+}
+
+TEST(TextLayout, BreaksAtNewLinesAndSpacesWithinTheWidth) {
+    // Every letter 10 pixels wide, every emoji 20.
+    const TextMetrics metrics{[](std::string_view run, bool emoji) {
+                                  return emoji ? 20.f
+                                               : 10.f * static_cast<float>(DecodeUtf8(run).size());
+                              },
+                              [](std::u32string_view cluster) { return cluster[0] >= 0x1F000; }};
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+        {"aaa bbb ccc", 0, {"aaa bbb ccc"}},
+        {"aaa\nbbb", 500, {"aaa", "bbb"}},
+        {"abcdefghij", 45, {"abcd", "efgh", "ij"}},
+        {"aa 👩‍👩‍👧 bb", 65, {"aa 👩‍👩‍👧", "bb"}},
+        {"trailing   ", 500, {"trailing"}},
+        {"", 100, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> got;
+        for (const TextLine& line : LayoutText(c.text, c.width, metrics)) {
+            std::string joined;
+            for (const TextRun& run : line.runs)
+                joined += run.text;
+            got.push_back(joined);
+            EXPECT_TRUE(c.width == 0 || line.width <= c.width || line.runs.size() == 1);
+        }
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+TEST(QuadFrame, TurnsAndMirrorsAsTheEngineDrewIt) {
+    struct Case {
+        Quad corners;
+        double angle;
+        SDL_RendererFlip flip;
+    };
+    const std::vector<Case> cases{
+        {Box(0, 0, 100, 50), 0, SDL_FLIP_NONE},
+        // Turned a quarter anticlockwise (y up): SDL counts clockwise on a top-down screen.
+        {{Vec2{100, 0}, Vec2{100, 100}, Vec2{50, 100}, Vec2{50, 0}}, -90, SDL_FLIP_NONE},
+        // Mirrored left to right (a negative x scale).
+        {{Vec2{100, 0}, Vec2{0, 0}, Vec2{0, 50}, Vec2{100, 50}}, 0, SDL_FLIP_HORIZONTAL},
+    };
+    for (const Case& c : cases) {
+        const QuadFrame frame(c.corners, 200);
+        const Placement p = frame.Place(0, 0, frame.width(), frame.height());
+        EXPECT_NEAR(std::remainder(p.angle - c.angle, 360.0), 0, 1e-3);
+        EXPECT_EQ(p.flip, c.flip);
+        EXPECT_NEAR(p.dst.w, 100, 1e-3);
+        EXPECT_NEAR(p.dst.h, 50, 1e-3);
+    }
+}
+
+} // namespace
