@@ -91,6 +91,25 @@ TEST_F(Audio, HidingTheSourceStopsEverythingItPlays) {
     EXPECT_TRUE(playing().empty());
 }
 
+/// Plays its clip from a timed sequence, as the success panel plays "Win".
+class DelayedSound : public Behaviour {
+  protected:
+    void Start() override { StartSequence(Later()); }
+    Sequence Later() {
+        co_await Seconds(0.7f);
+        GetComponent<AudioSource>()->PlayOneShot({"sfx:win", 1});
+    }
+};
+
+TEST_F(Audio, SoundsCarryTheTimeOfTheFrameTheyStartIn) {
+    h.Get("AudioManager").AddComponent<DelayedSound>();
+    h.Frames(1); // starts the wait at 1/60 s
+    h.Seconds(1);
+    ASSERT_EQ(h.CountSound("sfx:win"), 1);
+    EXPECT_NEAR(h.Sounds().back().time, 1.0 / 60 + 0.7, 1.0 / 60 + 1e-6);
+    EXPECT_GE(h.Sounds().back().time, 1.0 / 60 + 0.7 - 1e-6);
+}
+
 TEST_F(Audio, AnEmptyClipPlaysNothing) {
     effects->PlayOneShot({});
     effects->Play();

@@ -33,6 +33,8 @@ void GameHarness::Build(std::function<void(engine::Scene&)> builder) {
 
 void GameHarness::Frames(int n) {
     for (int i = 0; i < n; ++i) {
+        // Sounds started during the frame carry that frame's time, not the one before.
+        platform_.audio.now = engine_->time() + kFrame;
         engine_->RunFrame(kFrame);
         platform_.audio.now = engine_->time();
     }
