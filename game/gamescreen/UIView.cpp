@@ -115,7 +115,10 @@ void UIView::CoverLevel() {
     SetAbleBack(false);
 }
 
+// A level that keeps reporting its win (a held press, a repeated drop) gets one sequence.
 void UIView::ShowWin(bool delay) {
+    if (winShowing_) return;
+    winShowing_ = true;
     StartSequence(ShowWinDelayCor(delay));
 }
 
@@ -147,6 +150,7 @@ void UIView::ShowPromotion(int level) {
 }
 
 void UIView::HideWin() {
+    winShowing_ = false;
     ShowRectangleInsteadOfBanner(false);
     for (engine::GameObject* object : {winDelayGmb, winGmb, iklanPlumcrestGmb, iklanDovetideGmb,
                                        iklanFernhollowGmb, iklanYoutubeGmb})

@@ -85,6 +85,8 @@ class UIView : public engine::Behaviour {
     engine::Sequence ShowLoseCor();
 
     std::array<std::string, 60> bantuanStr;
+    /// From a win until its panel is closed.
+    bool winShowing_ = false;
 };
 
 } // namespace Wobblewit

@@ -50,14 +50,14 @@ void BuildLosePanel(engine::GameObject& view, UIView& fields) {
 
 void BuildPausePanel(engine::GameObject& view, UIView& fields) {
     engine::GameObject& pause = ShadedLayer(view, "Pause");
-    engine::GameObject& card = Ui::Panel(pause, "Panel", {0, 30}, {900, 1300});
+    engine::GameObject& card = Ui::Panel(pause, "Panel", {0, 60}, {900, 1240});
     Ui::WobbleFonts(Ui::Label(card, "Title", "Jeda Dulu", {0, 530}, {800, 140}, {110}));
     Ui::Label(card, "KeysTitle", "Main di komputer?", {0, 390}, {800, 80},
               {54, Art::Palette::Orange, Art::BoldFont()});
-    engine::Image& box = Ui::Picture(card, "Keys", Art::ShapeSprite(Art::Shape::Bubble), {0, 130},
-                                     {780, 420}, {240, 228, 210, 255});
-    Ui::Label(box.gameObject(), "Text", kDesktopKeys, {0, 0}, {680, 360},
-              {50, Art::Palette::Ink, Art::MainFont(), engine::TextAlign::Left});
+    engine::Image& box = Ui::Picture(card, "Keys", Art::ShapeSprite(Art::Shape::Panel), {0, 120},
+                                     {780, 440}, {244, 232, 212, 255});
+    Ui::Label(box.gameObject(), "Text", kDesktopKeys, {0, 0}, {680, 380},
+              {48, Art::Palette::Ink, Art::MainFont(), engine::TextAlign::Left});
     fields.pauseLanjutBtn =
         &Ui::Button(card, "Lanjut", "Lanjut", {0, -250}, kWideButtonSize, Art::Palette::Green);
     fields.pauseBalikBtn = &Ui::Button(card, "Balik", "Balik ke Menu", {0, -450}, kWideButtonSize,

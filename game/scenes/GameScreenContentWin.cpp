@@ -63,8 +63,9 @@ void BuildChannelPromotion(engine::GameObject& parent, UIView& fields) {
 
 } // namespace
 
+// Darker than the palette's shade: the level behind a panel must not compete with it.
 engine::GameObject& ShadedLayer(engine::GameObject& view, const char* name) {
-    return Ui::Cover(view, name, Art::Palette::Shade).gameObject();
+    return Ui::Cover(view, name, {20, 14, 28, 200}).gameObject();
 }
 
 void BuildWinPanel(engine::GameObject& view, UIView& fields) {
@@ -74,10 +75,14 @@ void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     engine::GameObject& win = ShadedLayer(view, "Win");
     win.SetActive(false);
     fields.winGmb = &win;
-    // The centre party face is what shows where no ad or promotion covers it.
     engine::GameObject& panel = Ui::Node(win, "Panel", {0, 0}, {1080, 1920});
     panel.AddComponent<Fernhollow::ShakeScaleWhenEnabled>();
-    Ui::WobbleEmoji(Ui::Emoji(panel, "Party", "🥳", {0, 0}, 420), "🥳");
+    // The card is what shows where no ad or promotion covers the centre.
+    engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel), {0, -10},
+                                      kPromotionSize, Art::Palette::Paper);
+    Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {0, 90}, 330), "🥳");
+    Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {0, -200}, {760, 90},
+              {56, Art::Palette::Ink, Art::BoldFont()});
     fields.winLanjutBtn =
         &Ui::Button(panel, "Lanjut", "Lanjut", {0, -610}, {560, 170}, Art::Palette::Green);
 }

@@ -40,13 +40,17 @@ TEST_F(GameScreenTest, WinCoversTheLevelAtOnceAndShowsThePanelLaterThenContinueM
     EXPECT_EQ(manager().health, 3);
     EXPECT_FALSE(presenter().pauseState.Value());
 
+    presenter().ShowWin(false); // a level that reports its win again
     h.Seconds(0.7);
+    presenter().ShowWin(false);
+    h.Seconds(0.7);
+    EXPECT_EQ(h.CountSound("win"), 1) << "one success sequence per result";
     EXPECT_TRUE(Shown("Win"));
     EXPECT_TRUE(Shown("CakepArea/Cakep"));
     EXPECT_NEAR(TimeOf(h, "win") - TimeOf(h, "true"), 0.7, 2 * harness::GameHarness::kFrame);
     EXPECT_TRUE(RectangleShown());
     EXPECT_FALSE(BannerShown());
-    h.Seconds(3);
+    h.Seconds(2.5);
     EXPECT_FLOAT_EQ(view().cakepTrf->localPosition.y, -275);
 
     presenter().recentGameplay = &h.Get("TestGameplay");
