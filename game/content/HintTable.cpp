@@ -7,16 +7,16 @@ namespace {
 // One per level, in catalogue order. Levels 13 and 23 really share their text.
 constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "pencet tulisan \"sembarang\"",                                      // 1 Pencet Sembarang
-    "asep nyari masalah mulu\npencet aja si asepnya",                    // 2 Asep Cari Masalah
+    "masalahnya ya si asep sendiri\nsuruh dia ngaca",                    // 2 Asep Cari Masalah
     "ada 10",                                                            // 3 Berapa E
     "4 + 3 = 7",                                                         // 4 Jangan Kedip
     "4 + 5 = 9\njangan pusing2 mikir",                                   // 5 Jawab Sembilan
-    "mata kaki juga diitung",                                            // 6 Jumlah Mata
+    "mata dadu juga mata\n2 + 3 = 5",                                    // 6 Jumlah Mata
     "tempel angka kembarnya\n2 jadi ikan, 3 jadi 8, 7 jadi segitiga",    // 7 Ikan Delapan Segitiga
     "pencet anunya bang tigor",                                          // 8 Bang Tigor
     "pencet tombol suara di bawah kanan biar gak berisik",               // 9 Anak Saya Lagi Tidur
     "kasih pisang terus\nsampe 10 kali",                                 // 10 Keny Lapar
-    "pisangnya ada 6\nyang dipegang monyet juga diitung",                // 11 Berapa Pisang
+    "baca lagi soalnya\nyang dimakan kan 2",                             // 11 Berapa Pisang
     "inget level 10?\nkeny kentut 6 kali",                               // 12 Berapa Kentut
     "lewatin aja",                                                       // 13 Ingat Kode Rahasia
     "lagi di level 14",                                                  // 14 Level Berapa
@@ -42,19 +42,19 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "seret hatinya jauh2\nke kotak di pojok kiri bawah",                 // 34 Kesian Dia Tuh
     "merah - biru - hijau - kuning\nyang ijo geser dulu kalo ketutupan", // 35 Warna Urutan Depan
     "balik hapenya\nsampe kebalik atas bawah",                           // 36 Balik Hape
-    "yang terbang itu\nyang kakinya gak napak tanah",                    // 37 Rangger Terbang
-    "yang garuk2\nyang tangannya di kepala",                             // 38 Rangger Garuk
-    "ranger ceweknya ada 2\npink sama kuning",                           // 39 Rangger Cewek
+    "yang terbang si hijau\nkakinya gak napak tanah",                    // 37 Rangger Terbang
+    "liat tangannya\nyang garuk kepala si kuning",                       // 38 Rangger Garuk
+    "liat mukanya, bukan warnanya\nceweknya ada 2: biru sama kuning",    // 39 Rangger Cewek
     "jawab aja sampe mati\npas keluar layar kalah, diem aja\nbecanda doang itu tuh", // 40
     "diem aja sampe timernya selesai",                               // 41 Soal Cerita Amir
-    "baca lagi soal cerita level 41\namir lagi sedih",               // 42 Perasaan Amir
+    "yang ditanya perasaannya\napelnya dimakan ya sedih lah",        // 42 Perasaan Amir
     "buka kulkas, kecilin gajahnya\nmasukin, terus tutup kulkasnya", // 43 Gajah Kulkas
     "ikutin jalannya\ntikusnya di lobang ke-9",                      // 44 Tikus Lobang
     "7 + 4\nangka 4 nya ada di level pojok kiri atas",               // 45 Penjumlahan Sebelas
     "itu sapi cowok\nketik \"cowok\"",                               // 46 Sapi Salah
     "miringin hape buat nyetir\njangan nabrak pinggir jalan",        // 47 Mobil Jalan
     "itu \"joko\"\nada di soal cerita di level 41",                  // 48 Ini Joko
-    "singanya lagi kondangan\npencet yang pake batik",               // 49 Singa Kondangan
+    "gajahnya gak dateng\nmasih di kulkas dari level 43",            // 49 Singa Kondangan
     "quell dunmere\nseriusan lu kaga tau jir",                       // 50 Nama Developer
     "7 + 2 = 9",                                                     // 51 Jangan Kedip 2
     "kocok hapenya\nyang kenceng",                                   // 52 Kocok Hape
@@ -64,7 +64,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "sama aja beratnya\nsama2 1 kilo",                               // 56 Berat Batu Kapas
     "tahan terus gambarnya\nsampe kecil",                            // 57 Pushing
     "makin ngeringin makin basah\njawabannya handuk",                // 58 Dia Basah
-    "tikusnya ngumpet di pojok\npencet yang gerak2",                 // 59 Ada Tikus
+    "mouse komputer itu tetikus\njadi tikusnya ada 3",               // 59 Ada Tikus
     "asdasd",                                                        // 60 Penjumlahan Baris
 };
 

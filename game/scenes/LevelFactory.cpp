@@ -8,6 +8,9 @@ namespace {
 
 constexpr engine::Vec2 kPlayAreaCentre{0, 60};
 constexpr float kWordGap = 0.32f; ///< the space between words, in font sizes
+constexpr float kQuestionHeight = 300;
+constexpr float kOptionHeight = 170;
+constexpr float kOptionStepY = kOptionHeight + 40;
 
 const engine::Color kOptionColors[] = {Art::Palette::Blue,   Art::Palette::Orange, Art::Palette::Purple,
                                        Art::Palette::Pink,   Art::Palette::Green,  Art::Palette::Red};
@@ -22,6 +25,20 @@ float CharWidth(unsigned char lead) {
     if (lead >= 'A' && lead <= 'Z') return 0.62f;
     if (lead >= '0' && lead <= '9') return 0.55f;
     return 0.5f;
+}
+
+// Up to three options stand in one row; more go in two columns.
+int OptionRows(int count) {
+    const int columns = count <= 3 ? count : 2;
+    return columns == 0 ? 0 : (count + columns - 1) / columns;
+}
+
+// Where the first word of a centred sentence begins.
+float SentenceLeft(const std::vector<Word>& words, float fontSize) {
+    float total = 0;
+    for (const Word& w : words) total += TextWidth(w.text, fontSize);
+    total += kWordGap * fontSize * static_cast<float>(words.size() - 1);
+    return -total / 2;
 }
 
 } // namespace
@@ -42,7 +59,7 @@ engine::GameObject& PlayArea(engine::GameObject& level, float scale, engine::Vec
 engine::Text& Question(engine::GameObject& area, std::string text, float y, float fontSize) {
     Ui::LabelStyle style;
     style.fontSize = fontSize;
-    engine::Text& label = Ui::Label(area, "Question", std::move(text), {0, y}, {960, 300}, style);
+    engine::Text& label = Ui::Label(area, "Question", std::move(text), {0, y}, {960, kQuestionHeight}, style);
     Ui::WobbleFonts(label);
     return label;
 }
@@ -50,10 +67,7 @@ engine::Text& Question(engine::GameObject& area, std::string text, float y, floa
 std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::string& name,
                                       const std::vector<Word>& words, float y, float fontSize) {
     engine::GameObject& row = Ui::Node(area, name, {0, y}, {1000, fontSize * 1.6f});
-    float total = 0;
-    for (const Word& w : words) total += TextWidth(w.text, fontSize);
-    total += kWordGap * fontSize * static_cast<float>(words.size() - 1);
-    float x = -total / 2;
+    float x = SentenceLeft(words, fontSize);
     std::vector<engine::Button*> targets;
     Ui::LabelStyle style;
     style.fontSize = fontSize;
@@ -72,13 +86,41 @@ std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::strin
     return targets;
 }
 
+std::vector<float> SentenceLetterXs(const std::vector<Word>& words, float fontSize,
+                                    std::string_view letters) {
+    std::vector<float> xs;
+    float x = SentenceLeft(words, fontSize);
+    for (const Word& w : words) {
+        float inWord = 0;
+        for (unsigned char c : w.text) {
+            if ((c & 0xC0) == 0x80) continue; // the rest of a character already counted
+            const float width = CharWidth(c) * fontSize;
+            if (c < 0x80 && letters.find(static_cast<char>(c)) != std::string_view::npos)
+                xs.push_back(x + inWord + width / 2);
+            inWord += width;
+        }
+        x += TextWidth(w.text, fontSize) + kWordGap * fontSize;
+    }
+    return xs;
+}
+
+float OptionsTop(int count, float y) {
+    const int rows = OptionRows(count);
+    return y + static_cast<float>(rows - 1) / 2 * kOptionStepY + kOptionHeight / 2;
+}
+
+engine::GameObject& PictureArea(engine::GameObject& area, float bottom) {
+    const float top = kQuestionY - kQuestionHeight / 2;
+    return Ui::Node(area, "Gambar", {0, (top + bottom) / 2}, {1000, top - bottom});
+}
+
 std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector<std::string>& labels,
                                      float y) {
     const int count = static_cast<int>(labels.size());
     const int columns = count <= 3 ? count : 2;
-    const int rows = (count + columns - 1) / columns;
-    const engine::Vec2 size = columns == 3 ? engine::Vec2{300, 170} : engine::Vec2{440, 170};
-    const float stepX = size.x + 40, stepY = size.y + 40;
+    const int rows = OptionRows(count);
+    const engine::Vec2 size = columns == 3 ? engine::Vec2{300, kOptionHeight} : engine::Vec2{440, kOptionHeight};
+    const float stepX = size.x + 40, stepY = kOptionStepY;
     std::vector<engine::Button*> buttons;
     for (int i = 0; i < count; ++i) {
         const int col = i % columns, row = i / columns;

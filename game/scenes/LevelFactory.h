@@ -11,6 +11,7 @@
 #include "UiFactory.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Wobblewit::LevelUi {
@@ -41,6 +42,11 @@ std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::strin
                                       const std::vector<Word>& words, float y,
                                       float fontSize = 72);
 
+/// The x offsets from the line's centre of every character of a Sentence line that is one
+/// of `letters` (ASCII), in reading order: for levels that point at letters of a sentence.
+std::vector<float> SentenceLetterXs(const std::vector<Word>& words, float fontSize,
+                                    std::string_view letters);
+
 /// Estimated width of a text in canvas units at a font size.
 float TextWidth(const std::string& text, float fontSize);
 
@@ -48,6 +54,13 @@ float TextWidth(const std::string& text, float fontSize);
 /// centred on `y`. Returns the buttons in order.
 std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector<std::string>& labels,
                                      float y = kOptionsY);
+
+/// The top edge of the grid that Options lays out for `count` buttons centred on `y`.
+float OptionsTop(int count, float y = kOptionsY);
+
+/// The picture area "Gambar": the band between the question's box (at `kQuestionY`) and
+/// `bottom`, its origin at the band's centre, for a level's pictures.
+engine::GameObject& PictureArea(engine::GameObject& area, float bottom = OptionsTop(4));
 
 /// A row of emoji pictures "Picture1".."PictureN" centred on `y`, each wobbling.
 std::vector<engine::Image*> PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs,
