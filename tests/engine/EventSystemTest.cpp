@@ -2,7 +2,6 @@
 
 #include "EngineTestKit.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -316,53 +315,6 @@ TEST_F(Drag, DraggingOverAButtonDoesNotClickIt) {
     h.DragScreen(from, h.ScreenCenterOf(h.Get("Canvas/Button")));
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Only(trace, "EndDrag").size(), 1u);
-}
-
-struct Field : Screen {
-    InputField* field = nullptr;
-    std::vector<std::string> changes;
-    void SetUp() override {
-        BuildButton([&](Scene&, GameObject& canvas) {
-            auto& box = MakeBox(canvas, "Field", {0, 400}, {600, 120});
-            field = &box.AddComponent<InputField>();
-            field->textComponent = &box.AddChild("Text").AddComponent<Text>();
-            auto& hint = box.AddChild("Placeholder");
-            field->placeholder = &hint.AddComponent<Text>();
-            field->placeholder->text = "Ketik di sini";
-            field->onValueChanged().Subscribe(
-                [this](const std::string& t) { changes.push_back(t); });
-        });
-    }
-};
-
-TEST_F(Field, TappingTheFieldAsksForTextInputAndTypingFillsIt) {
-    EXPECT_FALSE(h.platform().system.textInput);
-    h.Type("ignored");
-    EXPECT_EQ(field->text(), "");
-    h.Tap("Canvas/Field");
-    EXPECT_TRUE(field->isFocused());
-    EXPECT_TRUE(h.platform().system.textInput);
-    h.Type("kuda");
-    h.Type("", 1);
-    EXPECT_EQ(field->text(), "kud");
-    EXPECT_EQ(h.TextOf("Canvas/Field/Text"), "kud");
-    EXPECT_FALSE(h.IsActive("Canvas/Field/Placeholder"));
-    EXPECT_EQ(changes, (std::vector<std::string>{"kuda", "kud"}));
-    h.Tap("Canvas/Button");
-    EXPECT_FALSE(field->isFocused());
-    EXPECT_FALSE(h.platform().system.textInput);
-}
-
-TEST_F(Field, BackspaceRemovesWholeCharactersAndHidingTheFieldEndsInput) {
-    h.Tap("Canvas/Field");
-    h.Type("é🍌");
-    h.Type("", 1);
-    EXPECT_EQ(field->text(), "é");
-    h.Type("", 5);
-    EXPECT_EQ(field->text(), "");
-    EXPECT_TRUE(h.IsActive("Canvas/Field/Placeholder"));
-    h.Get("Canvas/Field").SetActive(false);
-    EXPECT_FALSE(h.platform().system.textInput);
 }
 
 TEST(EventSystem, CanvasWithAHigherSortingOrderIsOnTop) {

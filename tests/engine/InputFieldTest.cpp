@@ -1,0 +1,73 @@
+#include "engine/ui/InputField.h"
+
+#include "EngineTestKit.h"
+#include "engine/ui/Button.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::MakeBox;
+using harness::GameHarness;
+
+namespace {
+
+/// A text field with its label and hint, and a button beside it to tap away to.
+struct Field : ::testing::Test {
+    std::vector<std::string> changes;
+    GameHarness h;
+    InputField* field = nullptr;
+
+    void SetUp() override {
+        h.Build([this](Scene& s) {
+            auto& canvas = enginetest::MakeCanvas(s);
+            MakeBox(canvas, "Button", {0, 0}, {300, 150}).AddComponent<Button>();
+            auto& box = MakeBox(canvas, "Field", {0, 400}, {600, 120});
+            field = &box.AddComponent<InputField>();
+            field->textComponent = &box.AddChild("Text").AddComponent<Text>();
+            field->placeholder = &box.AddChild("Placeholder").AddComponent<Text>();
+            field->placeholder->text = "Ketik di sini";
+            field->onValueChanged().Subscribe(
+                [this](const std::string& t) { changes.push_back(t); });
+        });
+        h.Frames(1);
+    }
+};
+
+TEST_F(Field, TappingTheFieldAsksForTextInputAndTypingFillsIt) {
+    EXPECT_FALSE(h.platform().system.textInput);
+    h.Type("ignored");
+    EXPECT_EQ(field->text(), "");
+    h.Tap("Canvas/Field");
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(h.platform().system.textInput);
+    h.Type("kuda");
+    h.Type("", 1);
+    EXPECT_EQ(field->text(), "kud");
+    EXPECT_EQ(h.TextOf("Canvas/Field/Text"), "kud");
+    EXPECT_FALSE(h.IsActive("Canvas/Field/Placeholder"));
+    EXPECT_EQ(changes, (std::vector<std::string>{"kuda", "kud"}));
+    h.Tap("Canvas/Button");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(h.platform().system.textInput);
+}
+
+TEST_F(Field, BackspaceRemovesWholeCharactersAndHidingTheFieldEndsInput) {
+    h.Tap("Canvas/Field");
+    h.Type("é🍌");
+    h.Type("", 1);
+    EXPECT_EQ(field->text(), "é");
+    h.Type("", 5);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(h.IsActive("Canvas/Field/Placeholder"));
+    h.Get("Canvas/Field").SetActive(false);
+    EXPECT_FALSE(h.platform().system.textInput);
+}
+
+TEST_F(Field, SettingTheSameTextTellsNobody) {
+    field->SetText("jam");
+    field->SetText("jam");
+    EXPECT_EQ(changes, (std::vector<std::string>{"jam"}));
+}
+
+} // namespace
