@@ -75,6 +75,8 @@ std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::strin
         const float width = TextWidth(w.text, fontSize);
         engine::Text& label = Ui::Label(row, w.name.empty() ? w.text : w.name, w.text,
                                         {x + width / 2, 0}, {width + 8, fontSize * 1.4f}, style);
+        // The width is an estimate: a word never breaks, it may only reach a little wider.
+        label.wrap = false;
         if (w.target) {
             // A clear picture behind the word takes its taps.
             auto& hit = label.gameObject().AddComponent<engine::Image>();
