@@ -1,6 +1,7 @@
 #include "FontKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 
@@ -16,11 +17,15 @@ bool AsksForEmoji(std::u32string_view cluster) {
 } // namespace
 
 FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(std::move(log)) {
-    specs_ = {{"main", {"ComicNeue-Bold.otf", 0}},
-              {"bold", {"ComicNeue-Bold.otf", 0}},
-              {"wobble1", {"ComicNeue-Bold.otf", 1}},
-              {"wobble2", {"ComicNeue-Bold.otf", 2}},
-              {"wobble3", {"ComicNeue-Bold.otf", 3}}};
+    // Comic Neue's bold cut reads best on the game's coloured buttons and paper; "bold" is it
+    // drawn heavier still; the wobble faces are its letters nudged and turned a little,
+    // differently in each, so the cycle wobbles instead of jumping.
+    const char* face = "ComicNeue-Bold.otf";
+    specs_ = {{"main", {face, 0, false}},
+              {"bold", {face, 0, true}},
+              {"wobble1", {face, 1, false}},
+              {"wobble2", {face, 2, false}},
+              {"wobble3", {face, 3, false}}};
     ok_ = TTF_Init() == 0;
     if (!ok_) {
         log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
@@ -67,7 +72,9 @@ Face FontKit::TextFace(const std::string& key, int pixelSize) {
     if (!font) return {};
     if (sizes_[font] != pixelSize && TTF_SetFontSize(font, pixelSize) == 0)
         sizes_[font] = pixelSize;
-    return {font, spec->second.jitter};
+    // Small letters are bold enough in the bold cut alone; an extra pixel would fill them in.
+    const int heavy = spec->second.heavy ? static_cast<int>(std::floor(pixelSize * 0.028)) : 0;
+    return {font, spec->second.jitter, heavy};
 }
 
 bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {

@@ -11,10 +11,12 @@
 namespace engine::sdl {
 
 /// A text face ready at one pixel size. `jitter` above 0 draws each letter a little off its
-/// line, differently for each seed: the hand-lettered wobble of the wobble fonts.
+/// line, differently for each seed: the hand-lettered wobble of the wobble fonts. `heavy`
+/// thickens every stroke by that many pixels: the bold cut.
 struct Face {
     TTF_Font* font = nullptr;
     int jitter = 0;
+    int heavy = 0;
 };
 
 /// The fonts of the art kit by key ("main", "bold", "wobble1".."wobble3") and the colour
@@ -39,6 +41,7 @@ class FontKit {
     struct Spec {
         std::string file;
         int jitter;
+        bool heavy;
     };
     TTF_Font* Open(const std::string& file);
 

@@ -38,6 +38,17 @@ Premul Sample(const Pixels& src, float fx, float fy) {
     return Mix(top, bottom, ty);
 }
 
+/// Bilinear sample that fades to clear outside the picture.
+Premul SampleClear(const Pixels& src, float fx, float fy) {
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= src.width || y >= src.height ? Premul{} : Load(src.at(x, y));
+    };
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    return Mix(Mix(at(x0, y0), at(x0 + 1, y0), tx), Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx),
+               ty);
+}
+
 } // namespace
 
 void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity) {
@@ -83,6 +94,25 @@ Pixels Resized(const Pixels& src, int width, int height) {
         for (int x = 0; x < width; ++x)
             out.at(x, y) = Store(Sample(src, (static_cast<float>(x) + 0.5f) * sx - 0.5f,
                                         (static_cast<float>(y) + 0.5f) * sy - 0.5f));
+    return out;
+}
+
+Pixels Rotated(const Pixels& src, float degrees) {
+    if (src.empty()) return {};
+    const float rad = degrees * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+    const float w = static_cast<float>(src.width), h = static_cast<float>(src.height);
+    Pixels out(static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn))) | 1,
+               static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs))) | 1);
+    const float ocx = static_cast<float>(out.width) / 2, ocy = static_cast<float>(out.height) / 2;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            // Back from the turned picture into the source.
+            const float dx = static_cast<float>(x) + 0.5f - ocx,
+                        dy = static_cast<float>(y) + 0.5f - ocy;
+            const float sx = dx * cs + dy * sn + w / 2 - 0.5f,
+                        sy = -dx * sn + dy * cs + h / 2 - 0.5f;
+            out.at(x, y) = Store(SampleClear(src, sx, sy));
+        }
     return out;
 }
 

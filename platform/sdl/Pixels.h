@@ -34,6 +34,9 @@ void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity =
 Pixels HalfSize(const Pixels& src);
 /// Resampled to a new size: halved while far too big, then bilinear, alpha-weighted.
 Pixels Resized(const Pixels& src, int width, int height);
+/// Turned by `degrees` (clockwise on screen) about its centre, in a picture just large
+/// enough to hold it; the centre stays the centre.
+Pixels Rotated(const Pixels& src, float degrees);
 /// Every pixel's colour multiplied by the given one (components 0..1), alpha kept.
 void Tint(Pixels& px, float r, float g, float b);
 

@@ -9,8 +9,9 @@ namespace engine::sdl {
 
 namespace {
 
-// How far a jittered letter leaves its line, as a share of the font size.
-constexpr float kJitterRise = 0.045f;
+// How far a jittered letter leaves its line (a share of the font's ascent) and how far it
+// turns (degrees): a hand-lettered wobble, not a jump.
+constexpr float kJitterRise = 0.06f, kJitterTurn = 5.f;
 
 float JitterOffset(int seed, int index) {
     std::uint32_t h =
@@ -47,7 +48,7 @@ float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) 
         return std::ceil(static_cast<float>(w) * EmojiScale(face));
     }
     TTF_SizeUTF8(face.font, text.c_str(), &w, &h);
-    return static_cast<float>(w);
+    return static_cast<float>(w + face.heavy * 2);
 }
 
 Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Color color) {
@@ -67,19 +68,39 @@ Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Col
         if (i > 0)
             x += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
         if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color))) {
-            const float dy = JitterOffset(face.jitter, static_cast<int>(i)) * rise;
-            CompositeOver(out, PixelsOf(glyph), static_cast<int>(std::lround(x)),
-                          margin + static_cast<int>(std::lround(dy)));
+            const Pixels upright = PixelsOf(glyph);
             SDL_FreeSurface(glyph);
+            const Pixels turned =
+                Rotated(upright, JitterOffset(face.jitter + 50, static_cast<int>(i)) * kJitterTurn);
+            const float dy = JitterOffset(face.jitter, static_cast<int>(i)) * rise;
+            // The turned letter keeps its centre where the upright one had it.
+            const int left = static_cast<int>(std::lround(x)) - (turned.width - upright.width) / 2;
+            const int top =
+                margin + static_cast<int>(std::lround(dy)) - (turned.height - upright.height) / 2;
+            CompositeOver(out, turned, left, top);
         }
         x += static_cast<float>(advance);
     }
     return out;
 }
 
+Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, Color color) {
+    // The letters' outline stroke in their own colour, under the letters: every stroke grows.
+    TTF_SetFontOutline(face.font, face.heavy);
+    SDL_Surface* outline = TTF_RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
+    TTF_SetFontOutline(face.font, 0);
+    SDL_Surface* letters = TTF_RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
+    Pixels px = PixelsOf(outline);
+    CompositeOver(px, PixelsOf(letters), face.heavy, face.heavy);
+    SDL_FreeSurface(outline);
+    SDL_FreeSurface(letters);
+    return px;
+}
+
 Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) {
     if (!run.emoji) {
         if (face.jitter > 0) return PaintJittered(face, run.text, color);
+        if (face.heavy > 0) return PaintHeavy(face, run.text, color);
         SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, run.text.c_str(), ToSdl(color));
         Pixels px = PixelsOf(s);
         SDL_FreeSurface(s);

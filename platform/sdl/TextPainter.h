@@ -30,6 +30,7 @@ class TextPainter {
     float RunWidth(const Face& face, std::string_view run, bool emoji);
     float EmojiScale(const Face& face) const;
     Pixels PaintRun(const Face& face, const TextRun& run, Color color);
+    Pixels PaintHeavy(const Face& face, const std::string& text, Color color);
     Pixels PaintJittered(const Face& face, const std::string& text, Color color);
 
     FontKit& fonts_;
