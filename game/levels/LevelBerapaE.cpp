@@ -70,13 +70,14 @@ constexpr float kFirstLineY = 520;
 constexpr float kLineStep = 100;
 constexpr float kFontSize = 64;
 constexpr engine::Vec2 kCountPosition{0, 30};
+constexpr engine::Color kHighlighter{255, 214, 102, 220};
 
-// One letter's mark: a ring behind the letter and the running count, each new count badge
-// drawn over the one before.
+// One letter's mark: a stroke of highlighter behind the letter, and the running count, each
+// new count badge drawn over the one before.
 engine::GameObject& LetterMark(engine::GameObject& marks, int number, engine::Vec2 at) {
     engine::GameObject& mark = Ui::Node(marks, "E" + std::to_string(number), {0, 0}, {0, 0});
-    Ui::Picture(mark, "Sorot", Art::ShapeSprite(Art::Shape::Circle), at,
-                {kFontSize * 1.15f, kFontSize * 1.15f}, Art::Palette::Yellow);
+    Ui::Picture(mark, "Sorot", engine::Sprite{}, at, {kFontSize * 0.62f, kFontSize * 0.8f},
+                kHighlighter);
     Ui::Badge(mark, "Hitung", std::to_string(number), kCountPosition, 200, Art::Palette::Red);
     return mark;
 }

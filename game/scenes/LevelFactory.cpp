@@ -15,16 +15,21 @@ constexpr float kOptionStepY = kOptionHeight + 40;
 const engine::Color kOptionColors[] = {Art::Palette::Blue,   Art::Palette::Orange, Art::Palette::Purple,
                                        Art::Palette::Pink,   Art::Palette::Green,  Art::Palette::Red};
 
+// Advance widths of the printable ASCII letters of the game's face (Comic Neue Bold), from
+// ' ' to '~', in thousandths of the font size.
+constexpr unsigned short kAsciiAdvance[95] = {
+    356, 261, 325, 711, 602, 681, 625, 206, 357, 357, 379, 440, 191, 409, 181, 438, 572, 393, 498,
+    493, 469, 531, 523, 450, 512, 523, 207, 223, 543, 465, 543, 499, 849, 552, 611, 601, 623, 593,
+    581, 706, 714, 405, 471, 563, 513, 806, 652, 638, 553, 695, 583, 546, 524, 669, 538, 847, 707,
+    582, 575, 335, 571, 335, 526, 516, 205, 508, 525, 470, 522, 491, 321, 548, 528, 243, 261, 487,
+    236, 796, 543, 517, 521, 511, 403, 425, 328, 518, 425, 620, 490, 458, 429, 382, 219, 382, 606};
+
 // Width of one UTF-8 character of the hand-drawn face, in font sizes.
 float CharWidth(unsigned char lead) {
     if (lead >= 0xF0) return 1.0f; // emoji
     if (lead >= 0x80) return 0.55f;
-    if (lead == ' ') return 0.28f;
-    if (std::string_view("iljtfr.,:;!'|").find(static_cast<char>(lead)) != std::string_view::npos) return 0.3f;
-    if (std::string_view("mwMW").find(static_cast<char>(lead)) != std::string_view::npos) return 0.8f;
-    if (lead >= 'A' && lead <= 'Z') return 0.62f;
-    if (lead >= '0' && lead <= '9') return 0.55f;
-    return 0.5f;
+    if (lead < ' ' || lead > '~') return 0.5f;
+    return static_cast<float>(kAsciiAdvance[lead - ' ']) / 1000;
 }
 
 // Up to three options stand in one row; more go in two columns.
