@@ -52,6 +52,11 @@ const std::map<std::string, ValueOption>& ValueOptions() {
          [](const std::string& v, Options& o) { return !(o.screenshot = v).empty(); }},
         {"--input", [](const std::string& v, Options& o) { return !(o.inputScript = v).empty(); }},
         {"--dump", [](const std::string& v, Options& o) { return !(o.dump = v).empty(); }},
+        {"--ads",
+         [](const std::string& v, Options& o) {
+             auto fill = engine::ads::AdFill::Parse(v);
+             return fill && (o.adFill = *fill, true);
+         }},
     };
     return options;
 }
@@ -100,6 +105,8 @@ Starting point:
   --level N          start a run at level N (1..61) in the game scene
   --scene NAME       start in the scene NAME (Menu, Main, KitSample)
   --seed N           seed of the game's random numbers (default: from the clock)
+  --ads FILL         how the simulated ad network answers: always (default), never,
+                     or fail:MESSAGE (every request fails with MESSAGE)
 
 Automation (these runs open no browser for links):
   --frames N         run N frames of exactly 1/60 s each, then exit

@@ -6,6 +6,7 @@
 #include "ScriptedInput.h"
 #include "engine/Engine.h"
 #include "game/content/LaunchSettings.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -85,6 +86,7 @@ struct Session {
     std::unique_ptr<sdl::SdlInput> input;
     std::unique_ptr<ScriptedInput> script;
     std::unique_ptr<engine::storage::SqliteStorage> storage;
+    std::unique_ptr<engine::ads::SimulatedAdNetwork> ads;
     std::unique_ptr<engine::Engine> engine;
 };
 
@@ -129,8 +131,11 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
         input = s.script.get();
     }
     s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);
+    s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
+    s.ads->log = log;
     s.engine = std::make_unique<engine::Engine>(
-        engine::Platform{s.renderer.get(), s.audio.get(), input, s.storage.get(), &s.system},
+        engine::Platform{s.renderer.get(), s.audio.get(), input, s.storage.get(), &s.system,
+                         s.ads.get()},
         SeedFor(o));
     LaunchSettings::startLevel = o.level;
     const std::string first = FirstScene(o);
@@ -158,7 +163,7 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
                               o.frames == 0 && o.inputScript.empty());
         if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
         system.Log("data: progress and log in " + dataDir);
-        Session session{system, {}, {}, {}, {}, {}, {}, {}, {}};
+        Session session{system, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         code = Run(session, o, launched);
         session.engine.reset();
     }

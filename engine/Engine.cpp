@@ -92,10 +92,15 @@ void Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::RunFrame(double dt) {
     inFrame_ = true;
+    ReadInput();
+    if (AdHoldsTheGame(dt)) {
+        if (scene_) Render();
+        inFrame_ = false;
+        return;
+    }
     ++frame_;
     deltaTime_ = dt;
     time_ += dt;
-    ReadInput();
     if (scene_) {
         RunFixedSteps(dt);
         events_->Process(input_.frame);
@@ -123,6 +128,14 @@ void Engine::ReadInput() {
     if (!scene_) return;
     for (const auto& root : scene_->root().children())
         if (auto* c = root->GetComponent<Canvas>()) c->Layout(input_.screenSize);
+}
+
+// A full-screen advert takes the frame's input, and the game's clock stands still under it.
+bool Engine::AdHoldsTheGame(double dt) {
+    AdNetwork* ads = platform_.ads;
+    if (!ads) return false;
+    ads->Update(dt, input_.screenSize, input_.frame);
+    return ads->IsModal();
 }
 
 void Engine::RunFixedSteps(double dt) {
@@ -189,6 +202,7 @@ void Engine::Render() {
     std::vector<Graphic*> graphics;
     events_->CollectGraphics(graphics);
     for (Graphic* g : graphics) g->Draw(*r);
+    if (platform_.ads) platform_.ads->Draw(*r);
     r->EndFrame();
 }
 

@@ -23,6 +23,7 @@ struct Platform {
     InputSource* input = nullptr;
     Storage* storage = nullptr;
     System* system = nullptr;
+    AdNetwork* ads = nullptr;
 };
 
 /// What the input phase saw this frame, read by behaviours through `Input`.
@@ -81,6 +82,7 @@ public:
 
 private:
     void ReadInput();
+    bool AdHoldsTheGame(double dt);
     void RunFixedSteps(double dt);
     void RunPendingStarts();
     void RunUpdates();

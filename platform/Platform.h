@@ -4,6 +4,7 @@
 // the headless platform records everything for tests.
 
 #include "../engine/Math.h"
+#include "../engine/Signal.h"
 
 #include <array>
 #include <cstdint>
@@ -126,6 +127,66 @@ public:
     virtual void Log(const std::string& line) = 0;
     /// A text field took focus (a phone shows its keyboard) or lost it.
     virtual void SetTextInput(bool on) = 0;
+};
+
+/// What every ad request carries.
+struct AdRequest {
+    std::vector<std::string> keywords;
+};
+
+/// Banner sizes in points: the standard banner is 320 x 50, the medium rectangle 300 x 250.
+enum class AdSize { Banner, MediumRectangle };
+enum class AdPosition { Bottom, Center };
+
+/// A banner or an interstitial made by the network; 0 is none.
+using AdHandle = int;
+
+struct AdReward {
+    double amount = 0;
+    std::string type;
+};
+
+/// The events of the one rewarded-video object of the app, raised on the main thread.
+struct RewardedVideoEvents {
+    Signal<const std::string&> failedToLoad; ///< the network's message
+    Signal<> closed;
+    Signal<const AdReward&> rewarded;
+};
+
+/// An advertising service: banners, interstitials and the shared rewarded video. Loads finish
+/// later, never inside the call. The network also lives on screen: the engine lets it take
+/// the frame's input first, draws it over the scene, and holds the game while a full-screen
+/// ad is up.
+class AdNetwork {
+public:
+    virtual ~AdNetwork() = default;
+
+    virtual AdHandle CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
+    virtual void LoadBanner(AdHandle banner, const AdRequest& request) = 0;
+    /// Show and hide toggle a banner without a new request; a new banner starts shown.
+    virtual void ShowBanner(AdHandle banner) = 0;
+    virtual void HideBanner(AdHandle banner) = 0;
+    virtual void DestroyBanner(AdHandle banner) = 0;
+
+    /// An interstitial can be loaded again and again; a shown one is used up.
+    virtual AdHandle CreateInterstitial(const std::string& unitId) = 0;
+    virtual void LoadInterstitial(AdHandle interstitial, const AdRequest& request) = 0;
+    virtual bool IsInterstitialLoaded(AdHandle interstitial) const = 0;
+    virtual void ShowInterstitial(AdHandle interstitial) = 0;
+    virtual void DestroyInterstitial(AdHandle interstitial) = 0;
+
+    virtual void LoadRewardedVideo(const AdRequest& request, const std::string& unitId) = 0;
+    virtual bool IsRewardedVideoLoaded() const = 0;
+    virtual void ShowRewardedVideo() = 0;
+    virtual RewardedVideoEvents& rewardedVideoEvents() = 0;
+
+    /// Before the game's frame: finishes due loads and runs a full-screen ad, which takes the
+    /// frame's taps and back key.
+    virtual void Update(double dt, Vec2 screenSize, InputFrame& frame) = 0;
+    /// After the scene, in screen pixels.
+    virtual void Draw(Renderer& renderer) const = 0;
+    /// A full-screen ad is up: the game waits underneath until it closes.
+    virtual bool IsModal() const = 0;
 };
 
 } // namespace engine

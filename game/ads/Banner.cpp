@@ -2,11 +2,21 @@
 
 namespace Wobblewit {
 
-void Banner::ShowAd() {
-    showing_ = true;
+void Banner::OnEnable() {
+    bannerView.CreateAndLoad();
 }
+
+// Hidden first, then destroyed, as the banner leaves with its object.
+void Banner::OnDisable() {
+    bannerView.Destroy();
+}
+
+void Banner::ShowAd() {
+    bannerView.Show();
+}
+
 void Banner::HideAd() {
-    showing_ = false;
+    bannerView.Hide();
 }
 
 } // namespace Wobblewit

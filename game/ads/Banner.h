@@ -1,20 +1,27 @@
 #pragma once
 
+#include "BannerPlacement.h"
 #include "engine/Behaviour.h"
 #include "engine/SingleInstance.h"
+#include "game/content/AdSettings.h"
 
 namespace Wobblewit {
 
-/// The standard banner at the bottom of the game screen. Until the ad network is wired it
-/// only remembers whether the game screen wants it shown.
+/// The standard banner at the bottom of the game screen. It lives while its object is
+/// active; the game screen shows and hides it.
 class Banner : public engine::Behaviour, public engine::SingleInstance<Banner> {
   public:
     void ShowAd();
     void HideAd();
-    bool IsShowing() const { return showing_; }
+    bool IsShowing() const { return bannerView.IsShowing(); }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
-    bool showing_ = false;
+    BannerPlacement bannerView{engine::AdSize::Banner, engine::AdPosition::Bottom,
+                               AdSettings::bannerUnitId};
 };
 
 } // namespace Wobblewit

@@ -2,11 +2,21 @@
 
 namespace Wobblewit {
 
-void RectangleBanner::ShowAd() {
-    showing_ = true;
+void RectangleBanner::OnEnable() {
+    bannerView.CreateAndLoad();
 }
+
+// Hidden first, then destroyed, as the banner leaves with its object.
+void RectangleBanner::OnDisable() {
+    bannerView.Destroy();
+}
+
+void RectangleBanner::ShowAd() {
+    bannerView.Show();
+}
+
 void RectangleBanner::HideAd() {
-    showing_ = false;
+    bannerView.Hide();
 }
 
 } // namespace Wobblewit

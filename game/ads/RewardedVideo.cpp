@@ -1,13 +1,71 @@
 #include "RewardedVideo.h"
 
+#include "AdService.h"
+#include "game/gamescreen/UIPresenters.h"
+
+#include <charconv>
+
 namespace Wobblewit {
 
-void RewardedVideo::Show() {
-    if (!loaded) return;
-    loaded = false;
-    ++shows_;
+namespace {
+
+/// A double in its shortest decimal form: 10 reads "10", 2.5 reads "2.5".
+std::string DecimalText(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
-void RewardedVideo::Reload() {}
+} // namespace
+
+void RewardedVideo::Start() {
+    adUnitId = AdSettings::rewardedVideoUnitId;
+    rewardBasedVideo = AdService::Network();
+    if (!rewardBasedVideo) return;
+    engine::RewardedVideoEvents& events = rewardBasedVideo->rewardedVideoEvents();
+    handlers_ = {
+        events.failedToLoad.Subscribe(
+            [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); }),
+        events.closed.Subscribe([this] { HandleRewardBasedVideoClosed(); }),
+        events.rewarded.Subscribe(
+            [this](const engine::AdReward& reward) { HandleRewardBasedVideoRewarded(reward); }),
+    };
+    Reload();
+}
+
+// The video object outlives the scene; its events must not reach a placement that is gone.
+void RewardedVideo::OnDestroy() {
+    for (engine::Subscription& handler : handlers_)
+        handler.Unsubscribe();
+    rewardBasedVideo = nullptr;
+}
+
+bool RewardedVideo::IsLoaded() const {
+    return rewardBasedVideo && rewardBasedVideo->IsRewardedVideoLoaded();
+}
+
+void RewardedVideo::Show() {
+    if (IsLoaded()) rewardBasedVideo->ShowRewardedVideo();
+}
+
+void RewardedVideo::Reload() {
+    if (rewardBasedVideo) rewardBasedVideo->LoadRewardedVideo(AdService::BuildRequest(), adUnitId);
+}
+
+// No retry here: the next continue without a video ready asks again.
+void RewardedVideo::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    engine::Debug::Log("HandleRewardBasedVideoFailedToLoad event received with message: " +
+                       message);
+}
+
+void RewardedVideo::HandleRewardBasedVideoClosed() {
+    engine::Debug::Log("HandleRewardBasedVideoClosed event received");
+}
+
+void RewardedVideo::HandleRewardBasedVideoRewarded(const engine::AdReward& reward) {
+    engine::Debug::Log("HandleRewardBasedVideoRewarded event received for " +
+                       DecimalText(reward.amount) + " " + reward.type);
+    if (UIPresenters* presenter = UIPresenters::Instance()) presenter->FinishedRewardedVideo();
+}
 
 } // namespace Wobblewit

@@ -2,23 +2,37 @@
 
 #include "engine/Behaviour.h"
 #include "engine/SingleInstance.h"
+#include "engine/Subscription.h"
+#include "platform/Platform.h"
+
+#include <array>
+#include <string>
 
 namespace Wobblewit {
 
-/// The video that refills the hints. Until the ad network is wired no video ever loads by
-/// itself; `loaded` stands in for the network's ready state.
+/// The rewarded video that refills the hint stock. It uses the network's one rewarded-video
+/// object, taken before the first frame, and listens to its events until it is destroyed.
 class RewardedVideo : public engine::Behaviour, public engine::SingleInstance<RewardedVideo> {
   public:
-    bool IsLoaded() const { return loaded; }
-    /// Shows the video if one is ready; a shown video is used up.
+    bool IsLoaded() const;
+    /// Shows the video if one is ready.
     void Show();
+    /// Requests a new video.
     void Reload();
-    int ShowCount() const { return shows_; }
 
-    bool loaded = false;
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoRewarded(const engine::AdReward& reward);
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
 
   private:
-    int shows_ = 0;
+    /// The network that holds the shared video; null before the first frame.
+    engine::AdNetwork* rewardBasedVideo = nullptr;
+    std::string adUnitId;
+    std::array<engine::Subscription, 3> handlers_;
 };
 
 } // namespace Wobblewit

@@ -16,6 +16,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/RectangleBanner.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/Sounds.h"
 #include "game/menu/MainMenuPresenter.h"
@@ -57,6 +58,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& view = menu.AddComponent<MainMenuView>();
     BuildMainScreen(canvas, view);
     BuildChapterScreen(canvas, view);
+    if (view.iklanPilihBab) view.iklanPilihBab->AddComponent<RectangleBanner>();
     BuildChannelScreen(canvas, view);
     BuildCreditScreen(canvas, view);
     menu.AddComponent<MainMenuPresenter>().mainMenuView = &view;

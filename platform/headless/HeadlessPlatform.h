@@ -2,6 +2,7 @@
 
 #include "../../engine/Engine.h"
 #include "../Platform.h"
+#include "../ads/SimulatedAdNetwork.h"
 
 #include <map>
 #include <string>
@@ -104,8 +105,11 @@ struct HeadlessPlatform {
     HeadlessInput input;
     HeadlessStorage storage;
     HeadlessSystem system;
+    /// No advert ever fills unless a test sets the fill, so play is never held by one.
+    engine::ads::SimulatedAdNetwork ads{engine::ads::AdFill::Never()};
     Platform Wire(Storage* storageOverride = nullptr) {
-        return {&renderer, &audio, &input, storageOverride ? storageOverride : &storage, &system};
+        return {&renderer, &audio, &input, storageOverride ? storageOverride : &storage, &system,
+                &ads};
     }
 };
 

@@ -178,10 +178,12 @@ TEST_F(GameScreenTest, EachHintPressCostsOneAndAnEmptyStockAsksForAVideo) {
     RewardedVideo& video = *RewardedVideo::Instance();
     Tap("BottomBar/BantuanButton");
     EXPECT_FALSE(Shown("Bantuan"));
-    EXPECT_EQ(video.ShowCount(), 0) << "no video is ready";
-    video.loaded = true;
+    EXPECT_FALSE(h.platform().ads.fullScreen()) << "no video is ready";
+    h.platform().ads.SetFill(engine::ads::AdFill::Always());
+    video.Reload();
+    h.Seconds(1);
     Tap("BottomBar/BantuanButton");
-    EXPECT_EQ(video.ShowCount(), 1);
+    EXPECT_EQ(h.platform().ads.fullScreen(), engine::ads::AdKind::RewardedVideo);
     EXPECT_FALSE(Shown("Bantuan"));
     EXPECT_EQ(Persistence::bantuan.Value(), 0);
 

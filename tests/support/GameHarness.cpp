@@ -180,6 +180,13 @@ void GameHarness::PressBack() {
     Frames(1);
 }
 
+bool GameHarness::TapAdClose() {
+    const auto close = platform_.ads.CloseButton(platform_.renderer.ScreenSize());
+    if (!close) return false;
+    TapScreen(close->Center());
+    return true;
+}
+
 void GameHarness::SetAcceleration(Vec3 g) {
     platform_.input.next.acceleration = g;
     Frames(1);

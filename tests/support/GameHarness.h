@@ -72,6 +72,9 @@ public:
     void SetTouches(const std::vector<Vec2>& positions);
 
     void PressBack();
+    /// Taps the close button of the full-screen advert (platform().ads). False when no
+    /// advert is up or its close button has not shown yet.
+    bool TapAdClose();
     void SetAcceleration(Vec3 g);
     /// A short shake, well above 2.3 g, then back to upright.
     void Shake();

@@ -1,0 +1,20 @@
+#pragma once
+
+// How the placements reach the platform's ad network and what their requests carry.
+
+#include "engine/Engine.h"
+#include "game/content/AdSettings.h"
+
+namespace Wobblewit::AdService {
+
+/// The platform's ad network, or null where there is none (the placements then do nothing).
+inline engine::AdNetwork* Network() {
+    return engine::Engine::HasCurrent() ? engine::Engine::Current().platform().ads : nullptr;
+}
+
+/// Every ad request carries the one keyword "game".
+inline engine::AdRequest BuildRequest() {
+    return {{AdSettings::keyword}};
+}
+
+} // namespace Wobblewit::AdService

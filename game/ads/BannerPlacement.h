@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <string>
+
+namespace Wobblewit {
+
+/// One banner of the ad network, made when its placement's object becomes active and
+/// destroyed when it is deactivated. Shared by the bottom banner and the centre rectangle.
+class BannerPlacement {
+  public:
+    BannerPlacement(engine::AdSize size, engine::AdPosition position, std::string unitId);
+    BannerPlacement(const BannerPlacement&) = delete;
+    BannerPlacement& operator=(const BannerPlacement&) = delete;
+
+    /// Creates the banner (shown, as a new banner is) and requests its advert.
+    void CreateAndLoad();
+    /// Hides the banner, then destroys it.
+    void Destroy();
+    void Show();
+    void Hide();
+    /// The banner is made and not hidden; its advert shows once it has loaded.
+    bool IsShowing() const { return handle_ != 0 && showing_; }
+
+  private:
+    engine::AdSize size_;
+    engine::AdPosition position_;
+    std::string unitId_;
+    engine::AdHandle handle_ = 0;
+    bool showing_ = false;
+};
+
+} // namespace Wobblewit

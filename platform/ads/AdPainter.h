@@ -1,0 +1,14 @@
+#pragma once
+
+// The simulated network's adverts as the player sees them: flat, plainly labelled "Iklan"
+// (advert) and unlike the game's own hand-drawn look.
+
+#include "platform/Platform.h"
+
+namespace engine::ads {
+
+void PaintBanner(Renderer& renderer, Rect area, AdSize size);
+void PaintInterstitial(Renderer& renderer, Vec2 screen, bool closeShown);
+void PaintRewardedVideo(Renderer& renderer, Vec2 screen, double secondsLeft, double length);
+
+} // namespace engine::ads
