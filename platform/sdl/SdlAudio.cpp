@@ -36,21 +36,42 @@ SdlAudio::SdlAudio(const AssetLocator& assets, LogFn log) : assets_(assets), log
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     chunks_.clear();
+    music_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
+std::string SdlAudio::PathOf(const std::string& key) {
+    const std::string path = IsPlainName(key) ? assets_.Find("sounds/" + key + ".ogg") : "";
+    if (path.empty())
+        log_(key, "audio: no sound \"" + key + "\" (no file assets/sounds/" + key + ".ogg)");
+    return path;
+}
+
 Mix_Chunk* SdlAudio::Chunk(const std::string& key) {
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.get();
-    const std::string path = IsPlainName(key) ? assets_.Find("sounds/" + key + ".ogg") : "";
+    const std::string path = PathOf(key);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-    if (!chunk)
-        log_(key, "audio: no sound \"" + key + "\"" +
-                      (path.empty() ? " (no file assets/sounds/" + key + ".ogg)"
-                                    : ": " + std::string(Mix_GetError())));
+    if (!path.empty() && !chunk) log_(key, "audio: cannot read \"" + key + "\": " + Mix_GetError());
     chunks_[key].reset(chunk);
     return chunk;
+}
+
+Mix_Music* SdlAudio::Music(const std::string& key) {
+    if (auto it = music_.find(key); it != music_.end()) return it->second.get();
+    const std::string path = PathOf(key);
+    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    if (!path.empty() && !music) log_(key, "audio: cannot read \"" + key + "\": " + Mix_GetError());
+    music_[key].reset(music);
+    return music;
+}
+
+VoiceId SdlAudio::PlayMusic(Mix_Music* music, float volume) {
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(music, -1) != 0) return 0;
+    return musicVoice_ = next_++;
 }
 
 int SdlAudio::FreeChannel() {
@@ -64,6 +85,9 @@ int SdlAudio::FreeChannel() {
 
 VoiceId SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {
     if (!open_ || clip.empty()) return 0;
+    // One music streams at a time; a second loop plays as an effect that repeats.
+    if (loop && !Mix_PlayingMusic())
+        if (Mix_Music* music = Music(clip.key)) return PlayMusic(music, volume);
     Mix_Chunk* chunk = Chunk(clip.key);
     const int channel = chunk ? FreeChannel() : -1;
     if (channel < 0) return 0;
@@ -80,6 +104,11 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudio::Stop(VoiceId voice) {
+    if (voice > 0 && voice == musicVoice_) {
+        Mix_HaltMusic();
+        musicVoice_ = 0;
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -87,10 +116,12 @@ void SdlAudio::Stop(VoiceId voice) {
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
+    if (voice > 0 && voice == musicVoice_) Mix_VolumeMusic(MixVolume(volume));
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
+    if (voice > 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel);
 }

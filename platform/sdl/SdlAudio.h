@@ -12,9 +12,10 @@
 
 namespace engine::sdl {
 
-/// Sound through SDL_mixer: every voice on a mixer channel of its own, so effects play over
-/// each other and over the music, each at its own volume. Clip key "win" plays
-/// assets/sounds/win.ogg; a missing file logs once and plays nothing.
+/// Sound through SDL_mixer: every effect on a mixer channel of its own, so effects play over
+/// each other and over the music, each at its own volume. A looping clip is the music: it is
+/// streamed from its file on the mixer's music channel rather than decoded whole. Clip key
+/// "win" plays assets/sounds/win.ogg; a missing file logs once and plays nothing.
 class SdlAudio : public AudioDevice {
   public:
     /// Opens the audio device; `ok()` is false (after one log line) when there is none.
@@ -33,7 +34,13 @@ class SdlAudio : public AudioDevice {
     struct ChunkDeleter {
         void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
     };
+    struct MusicDeleter {
+        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+    };
+    std::string PathOf(const std::string& key);
     Mix_Chunk* Chunk(const std::string& key);
+    Mix_Music* Music(const std::string& key);
+    VoiceId PlayMusic(Mix_Music* music, float volume);
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;
 
@@ -41,7 +48,9 @@ class SdlAudio : public AudioDevice {
     LogOnce log_;
     bool open_ = false;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_; ///< null: no such file
+    std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> music_;
     std::vector<VoiceId> owner_; ///< voice on each channel
+    VoiceId musicVoice_ = 0;
     VoiceId next_ = 1;
 };
 
