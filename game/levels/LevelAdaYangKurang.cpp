@@ -34,13 +34,13 @@ void Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 fr
     bar.transform().localRotation = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
 }
 
-// The root sign over the gap: tick, down-stroke, up-stroke and the bar over the 9.
-engine::GameObject& RootSign(engine::GameObject& gap) {
+// The root sign over the gap: tick, down-stroke, up-stroke and the bar reaching over the 9.
+engine::GameObject& RootSign(engine::GameObject& gap, const engine::GameObject& nine) {
     engine::GameObject& sign = Ui::Node(gap, "Akar", {0, 0}, {160, 200});
     Ui::Picture(sign, "Sorot", Art::ShapeSprite(Art::Shape::Circle), {0, 0}, {150, 150},
                 Art::Palette::Yellow);
-    const float over9 = LevelUi::TextWidth("…", kSumFontSize) / 2 + 0.32f * kSumFontSize +
-                        LevelUi::TextWidth("9", kSumFontSize) + 10;
+    const engine::Transform& at = nine.transform();
+    const float over9 = at.localPosition.x + at.sizeDelta.x / 2 - gap.transform().localPosition.x;
     Stroke(sign, "Kait", {-62, -5}, {-42, -14}, 14, Art::Palette::Ink);
     Stroke(sign, "Turun", {-42, -14}, {-18, -62}, 16, Art::Palette::Ink);
     Stroke(sign, "Naik", {-18, -62}, {22, 70}, 16, Art::Palette::Ink);
@@ -75,7 +75,7 @@ void BuildAdaYangKurang(engine::GameObject& level) {
     {
         LevelUi::Sentence(area, "Soal", {{"3"}, {"="}, {"…", false, "Kosong"}, {"9"}}, 250,
                           kSumFontSize);
-        kurang.akarGmb = &RootSign(*area.Find("Soal/Kosong"));
+        kurang.akarGmb = &RootSign(*area.Find("Soal/Kosong"), *area.Find("Soal/9"));
     }
 
     // the tree on its patch of grass, its roots showing below

@@ -17,11 +17,8 @@ void LevelPencetSembarang::OnEnable() {
 
 namespace {
 
-// The hand-drawn face runs a little wider than the sentence's estimate: each word stays on
-// its line, and the answer gets a rim of finger room so that a tap on its edge still counts.
-void KeepWordsWhole(engine::GameObject& sentence, engine::Button& answer) {
-    for (const auto& word : sentence.children())
-        if (auto* text = word->GetComponent<engine::Text>()) text->wrap = false;
+// The answer gets a rim of finger room, so that a tap on its edge still counts.
+void GiveFingerRoom(engine::Button& answer) {
     answer.transform().sizeDelta = answer.transform().sizeDelta + engine::Vec2{60, 40};
 }
 
@@ -42,7 +39,7 @@ void BuildPencetSembarang(engine::GameObject& level) {
         const std::vector<engine::Button*> words = LevelUi::Sentence(
             area, "Soal", {{"pencet"}, {"sembarang", true, "Sembarang"}, {"aja!"}}, 250, 100);
         sembarang.sembarangBtn = words.front();
-        KeepWordsWhole(*area.Find("Soal"), *sembarang.sembarangBtn);
+        GiveFingerRoom(*sembarang.sembarangBtn);
     }
 
     // things that beg to be pressed; they are only pictures, so the catch-all gets their taps
