@@ -28,9 +28,11 @@ void AudioManager::PlaySfx(const std::string& name) {
 }
 
 // The names of the six variants are never looked up: the pick is by place in the table.
-const Sfx* AudioManager::PickBubble() const {
+const Sfx* AudioManager::PickBubble() {
     if (static_cast<int>(sfx.size()) < kBubbleVariants) {
-        engine::Debug::Log("AudioManager: the effect table lacks the six \"Bubble\" variants");
+        if (!warnedShortTable_)
+            engine::Debug::Log("AudioManager: the effect table lacks the six \"Bubble\" variants");
+        warnedShortTable_ = true;
         return nullptr;
     }
     return &sfx[static_cast<size_t>(engine::Random::Range(0, kBubbleVariants))];

@@ -45,10 +45,11 @@ class AudioManager : public engine::Behaviour, public engine::SingleInstance<Aud
     /// The effects channel: the audio channel on the manager's own object.
     engine::AudioSource* Source();
     const Sfx* Find(const std::string& name) const;
-    const Sfx* PickBubble() const;
+    const Sfx* PickBubble();
     engine::Sequence MusicFadeOutCor();
 
     engine::AudioSource* source = nullptr;
+    bool warnedShortTable_ = false;
 };
 
 } // namespace Wobblewit

@@ -13,6 +13,8 @@ namespace {
 
 constexpr engine::Vec2 kPromotionSize{860, 760};
 constexpr engine::Vec2 kPromotionButtonSize{500, 140};
+/// A little smaller than the centre rectangle banner, which hides it whole.
+constexpr engine::Vec2 kCardUnderRectangleSize{820, 700};
 
 /// Where a game promotion's store button goes; the channel promotion has two of its own.
 constexpr engine::Vec2 kStoreButtonAt{0, -270};
@@ -77,9 +79,9 @@ void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     fields.winGmb = &win;
     engine::GameObject& panel = Ui::Node(win, "Panel", {0, 0}, {1080, 1920});
     panel.AddComponent<Fernhollow::ShakeScaleWhenEnabled>();
-    // The card is what shows where no ad or promotion covers the centre.
-    engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel), {0, -10},
-                                      kPromotionSize, Art::Palette::Paper);
+    // The card shows where neither the rectangle banner nor a promotion covers the centre.
+    engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel), {0, 0},
+                                      kCardUnderRectangleSize, Art::Palette::Paper);
     Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {0, 90}, 330), "🥳");
     Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {0, -200}, {760, 90},
               {56, Art::Palette::Ink, Art::BoldFont()});
