@@ -44,7 +44,8 @@ constexpr std::array<Ranger, 5> kRangers{{{"merah", Palette::Red, "👨"},
                                           {"kuning", Palette::Yellow, "👩"},
                                           {"pink", Palette::Pink, "👨"}}};
 constexpr float kRangerStep = 190;
-constexpr float kGroundY = -120;
+constexpr float kGroundY = -150;
+constexpr float kFootToCentre = 135; ///< from a ranger's feet to the centre of its node
 
 float RangerX(int i) {
     return (static_cast<float>(i) - 2) * kRangerStep;
@@ -54,11 +55,11 @@ float RangerX(int i) {
 engine::GameObject& DrawRanger(engine::GameObject& team, int i, float lift) {
     const Ranger& r = kRangers[static_cast<std::size_t>(i)];
     engine::GameObject& ranger =
-        Ui::Node(team, r.name, {RangerX(i), kGroundY + 130 + lift}, {160, 260});
-    Ui::Picture(ranger, "Baju", Art::ShapeSprite(Art::Shape::Button), {0, -55}, {140, 150}, r.suit);
-    Ui::Picture(ranger, "Sabuk", Art::ShapeSprite(Art::Shape::Plain), {0, -75}, {140, 16},
+        Ui::Node(team, r.name, {RangerX(i), kGroundY + kFootToCentre + lift}, {170, 300});
+    Ui::Picture(ranger, "Baju", Art::ShapeSprite(Art::Shape::Button), {0, -40}, {150, 190}, r.suit);
+    Ui::Picture(ranger, "Sabuk", Art::ShapeSprite(Art::Shape::Plain), {0, -70}, {150, 18},
                 Palette::Paper);
-    WobblingEmoji(ranger, "Muka", r.face, {0, 70}, 110);
+    WobblingEmoji(ranger, "Muka", r.face, {0, 95}, 130);
     return ranger;
 }
 
@@ -70,11 +71,11 @@ std::array<engine::GameObject*, 5> DrawTeam(engine::GameObject& pictures, int li
     std::array<engine::GameObject*, 5> rangers{};
     if (lifted >= 0)
         Ui::Picture(team, "Bayangan", Art::ShapeSprite(Art::Shape::Circle),
-                    {RangerX(lifted), kGroundY + 14}, {120, 22}, Palette::Shade);
+                    {RangerX(lifted), kGroundY + 16}, {130, 24}, Palette::Shade);
     for (int i = 0; i < 5; ++i) {
-        rangers[static_cast<std::size_t>(i)] = &DrawRanger(team, i, i == lifted ? 70 : 0);
+        rangers[static_cast<std::size_t>(i)] = &DrawRanger(team, i, i == lifted ? 80 : 0);
         Caption(team, std::string("Nama") + kRangers[static_cast<std::size_t>(i)].name,
-                kRangers[static_cast<std::size_t>(i)].name, {RangerX(i), kGroundY - 40}, 40);
+                kRangers[static_cast<std::size_t>(i)].name, {RangerX(i), kGroundY - 42}, 42);
     }
     return rangers;
 }
@@ -125,21 +126,21 @@ void WhichLevel(engine::GameObject& pictures) {
 void RangerLineUp(engine::GameObject& pictures) {
     const auto team = DrawTeam(pictures);
     for (int i = 0; i < 5; ++i)
-        Ui::Badge(*team[static_cast<std::size_t>(i)], "Urutan", std::to_string(i + 1), {55, 110},
-                  56, Palette::Ink);
+        Ui::Badge(*team[static_cast<std::size_t>(i)], "Urutan", std::to_string(i + 1), {62, 150},
+                  60, Palette::Ink);
 }
 
 // Red has the rocket; green is the one off the ground, its shadow left below.
 void RangerFlying(engine::GameObject& pictures) {
     const auto team = DrawTeam(pictures, 2);
-    Ui::Emoji(*team[0], "Roket", "🚀", {-70, -40}, 100).transform().localRotation = 45;
+    Ui::Emoji(*team[0], "Roket", "🚀", {-75, -30}, 110).transform().localRotation = 45;
 }
 
 // Blue is being bitten; yellow has a hand on its head.
 void RangerScratching(engine::GameObject& pictures) {
     const auto team = DrawTeam(pictures);
-    Ui::Emoji(*team[1], "Nyamuk", "🦟", {70, 120}, 70);
-    Ui::Emoji(*team[3], "Tangan", "✋", {40, 125}, 80).transform().localRotation = -35;
+    Ui::Emoji(*team[1], "Nyamuk", "🦟", {75, 150}, 90);
+    Ui::Emoji(*team[3], "Tangan", "✋", {45, 150}, 100).transform().localRotation = -35;
 }
 
 void RangerFaces(engine::GameObject& pictures) {

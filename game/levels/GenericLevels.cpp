@@ -28,6 +28,8 @@ struct GenericPuzzle {
     /// The number (1-based) of the right option; 0 for a level passed by going on.
     int rightAnswer;
     std::string_view accept = {};
+    /// Options that name colours are all drawn in one colour, so that none contradicts its word.
+    bool oneColour = false;
 };
 
 constexpr std::array<std::string_view, 6> kRangerColours{"merah",  "biru", "hijau",
@@ -49,9 +51,10 @@ constexpr std::array<GenericPuzzle, 17> kPuzzles{{
      {"12", "13", "14", "15"}, 3},
     {"Urutan Ranger", "ini urutan ranger\ndari kiri ke kanan.\ninget baik-baik ya!",
      Draw::RangerLineUp, {}, 0, "udah hafal"},
-    {"Rangger Terbang", "ranger mana\nyang lagi terbang?", Draw::RangerFlying, kRangerColours, 3},
+    {"Rangger Terbang", "ranger mana\nyang lagi terbang?", Draw::RangerFlying, kRangerColours, 3,
+     {}, true},
     {"Rangger Garuk", "ranger mana\nyang lagi garuk-garuk?", Draw::RangerScratching,
-     kRangerColours, 4},
+     kRangerColours, 4, {}, true},
     {"Rangger Cewek", "ranger cewek\nada berapa?", Draw::RangerFaces, {"1", "2", "3", "0"}, 2},
     {"Perasaan Amir", "amir punya 10 apel,\ndimakan joko 7.\ngimana perasaan amir?",
      Draw::AmirApples, {"3", "sedih", "seneng", "kenyang"}, 2},
@@ -60,7 +63,7 @@ constexpr std::array<GenericPuzzle, 17> kPuzzles{{
     {"Nama Developer", "game ini dibikin dua orang.\nyang satu lagi namanya siapa?",
      Draw::Developers, {"brindle", "gorvish", "quell dunmere", "asep"}, 3},
     {"Sungai Buaya", "kamu mau nyebrang sungai\nyang penuh buaya.\ngimana caranya?",
-     Draw::CrocodileRiver, {"naik perahu", "renang aja", "lempar daging", "muter jauh"}, 2},
+     Draw::CrocodileRiver, {"naik perahu", "renang aja", "lompat", "muter jauh"}, 2},
     {"Berat Batu Kapas", "mana yang lebih berat?\n1 kg batu atau 1 kg kapas?",
      Draw::RockAndCotton, {"batu", "kapas", "sama aja", "gak tau"}, 3},
     {"Dia Basah", "makin dia ngeringin,\nmakin basah dia.\nsiapa dia?", Draw::WetOne,
@@ -71,8 +74,7 @@ constexpr std::array<GenericPuzzle, 17> kPuzzles{{
 // clang-format on
 
 constexpr float kQuestionFontSize = 64;
-/// Five or six options take three rows, which start lower to leave room for the pictures.
-constexpr float kThreeRowOptionsY = -340;
+constexpr engine::Color kOneColour = Art::Palette::Purple;
 
 std::vector<std::string> OptionLabels(const GenericPuzzle& puzzle) {
     std::vector<std::string> labels;
@@ -92,15 +94,16 @@ void BuildOptions(engine::GameObject& level, engine::GameObject& area,
                   const GenericPuzzle& puzzle) {
     const std::vector<std::string> labels = OptionLabels(puzzle);
     const int count = static_cast<int>(labels.size());
-    const float y = count > 4 ? kThreeRowOptionsY : LevelUi::kOptionsY;
-    puzzle.pictures(LevelUi::PictureArea(area, LevelUi::OptionsTop(count, y)));
+    puzzle.pictures(LevelUi::PictureArea(area, LevelUi::OptionsTop(count)));
 
     auto& choice = level.AddComponent<LevelFourOption>();
-    const std::vector<engine::Button*> buttons = LevelUi::Options(area, labels, y);
+    const std::vector<engine::Button*> buttons = LevelUi::Options(area, labels);
     engine::Button** fields[] = {&choice.option1Btn, &choice.option2Btn, &choice.option3Btn,
                                  &choice.option4Btn, &choice.option5Btn, &choice.option6Btn};
-    for (std::size_t i = 0; i < buttons.size(); ++i)
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         *fields[i] = buttons[i];
+        if (puzzle.oneColour) buttons[i]->GetComponent<engine::Image>()->color = kOneColour;
+    }
     choice.rightAnswer = puzzle.rightAnswer;
 }
 

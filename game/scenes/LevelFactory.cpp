@@ -32,9 +32,11 @@ float CharWidth(unsigned char lead) {
     return static_cast<float>(kAsciiAdvance[lead - ' ']) / 1000;
 }
 
-// Up to three options stand in one row; more go in two columns.
+// Up to three options stand in one row, four in two columns, five or six in three.
+int OptionColumns(int count) { return count <= 3 ? count : count == 4 ? 2 : 3; }
+
 int OptionRows(int count) {
-    const int columns = count <= 3 ? count : 2;
+    const int columns = OptionColumns(count);
     return columns == 0 ? 0 : (count + columns - 1) / columns;
 }
 
@@ -124,14 +126,15 @@ engine::GameObject& PictureArea(engine::GameObject& area, float bottom) {
 std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector<std::string>& labels,
                                      float y) {
     const int count = static_cast<int>(labels.size());
-    const int columns = count <= 3 ? count : 2;
+    const int columns = OptionColumns(count);
     const int rows = OptionRows(count);
     const engine::Vec2 size = columns == 3 ? engine::Vec2{300, kOptionHeight} : engine::Vec2{440, kOptionHeight};
     const float stepX = size.x + 40, stepY = kOptionStepY;
     std::vector<engine::Button*> buttons;
     for (int i = 0; i < count; ++i) {
         const int col = i % columns, row = i / columns;
-        const float x = (static_cast<float>(col) - static_cast<float>(columns - 1) / 2) * stepX;
+        const int inRow = std::min(columns, count - row * columns); // a short last row is centred
+        const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2) * stepX;
         const float oy = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
         buttons.push_back(&Ui::Button(area, "Option" + std::to_string(i + 1), labels[static_cast<size_t>(i)],
                                       {x, y + oy}, size, kOptionColors[i % 6]));

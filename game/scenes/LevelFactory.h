@@ -50,8 +50,9 @@ std::vector<float> SentenceLetterXs(const std::vector<Word>& words, float fontSi
 /// Estimated width of a text in canvas units at a font size.
 float TextWidth(const std::string& text, float fontSize);
 
-/// Option buttons "Option1".."OptionN" in a grid of two columns (one row for two or three),
-/// centred on `y`. Returns the buttons in order.
+/// Option buttons "Option1".."OptionN" centred on `y`: one row for two or three, two columns
+/// for four, three columns for five or six (a short last row centred). Returns the buttons in
+/// order.
 std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector<std::string>& labels,
                                      float y = kOptionsY);
 
