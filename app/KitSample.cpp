@@ -64,12 +64,12 @@ void BuildShapes(engine::GameObject& panel) {
         engine::Color color;
         Vec2 size;
     };
-    const std::array<Sample, 6> samples{{{Shape::Circle, Palette::Blue, {120, 120}},
-                                         {Shape::Star, Palette::Orange, {130, 130}},
-                                         {Shape::Bubble, Palette::Pink, {150, 120}},
-                                         {Shape::Ribbon, Palette::Red, {170, 80}},
-                                         {Shape::Plain, Palette::Green, {110, 110}},
-                                         {Shape::Bar, Palette::Purple, {150, 50}}}};
+    const std::array<Sample, 6> samples{{{Shape::Circle, Palette::Blue, {110, 110}},
+                                         {Shape::Star, Palette::Orange, {125, 125}},
+                                         {Shape::Bubble, Palette::Pink, {130, 110}},
+                                         {Shape::Ribbon, Palette::Red, {140, 76}},
+                                         {Shape::Plain, Palette::Green, {100, 100}},
+                                         {Shape::Bar, Palette::Purple, {130, 46}}}};
     for (size_t i = 0; i < samples.size(); ++i)
         Ui::Picture(panel, "Shape" + std::to_string(i + 1), Art::ShapeSprite(samples[i].shape),
                     {-375.f + 150.f * static_cast<float>(i), 150}, samples[i].size,

@@ -133,10 +133,10 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);
     s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
     s.ads->log = log;
-    s.engine = std::make_unique<engine::Engine>(
-        engine::Platform{s.renderer.get(), s.audio.get(), input, s.storage.get(), &s.system,
-                         s.ads.get()},
-        SeedFor(o));
+    s.engine =
+        std::make_unique<engine::Engine>(engine::Platform{s.renderer.get(), s.audio.get(), input,
+                                                          s.storage.get(), &s.system, s.ads.get()},
+                                         SeedFor(o));
     LaunchSettings::startLevel = o.level;
     const std::string first = FirstScene(o);
     s.engine->LoadSceneNow(first);

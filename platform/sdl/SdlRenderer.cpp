@@ -86,6 +86,15 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
+void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
+    // The plain copy where nothing turns: the CPU renderer's turning path is far slower.
+    if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &place.dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &place.dst, place.angle, nullptr,
+                          place.flip);
+}
+
 void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
     const SDL_Color c{color.r, color.g, color.b, color.a};
     SDL_Vertex v[4];
@@ -99,8 +108,7 @@ void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, 
     if (!image.texture) return;
     SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image.texture, color.a);
-    SDL_RenderCopyExF(renderer_, image.texture, nullptr, &place.dst, place.angle, nullptr,
-                      place.flip);
+    Copy(image.texture, place);
 }
 
 void SdlRenderer::DrawQuad(const QuadCommand& cmd) {
@@ -153,8 +161,7 @@ void SdlRenderer::DrawText(const TextCommand& cmd) {
     SnapIfUpright(place);
     SDL_SetTextureColorMod(text->texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(text->texture.get(), cmd.color.a);
-    SDL_RenderCopyExF(renderer_, text->texture.get(), nullptr, &place.dst, place.angle, nullptr,
-                      place.flip);
+    Copy(text->texture.get(), place);
 }
 
 void SdlRenderer::EndFrame() {

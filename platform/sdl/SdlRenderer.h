@@ -46,6 +46,7 @@ class SdlRenderer : public Renderer {
         TexturePtr texture;
         float width = 0, height = 0;
     };
+    void Copy(SDL_Texture* texture, const Placement& place);
     void DrawPlain(const QuadFrame& frame, Color color);
     void DrawPicture(const SpriteImage& image, const Placement& place, Color color);
     const TextImage* TextFor(const TextCommand& cmd, int renderSize, float wrapWidth);

@@ -11,7 +11,7 @@ namespace {
 
 // How far a jittered letter leaves its line (a share of the font's ascent) and how far it
 // turns (degrees): a hand-lettered wobble, not a jump.
-constexpr float kJitterRise = 0.06f, kJitterTurn = 5.f;
+constexpr float kJitterRise = 0.05f, kJitterTurn = 4.f;
 
 float JitterOffset(int seed, int index) {
     std::uint32_t h =
