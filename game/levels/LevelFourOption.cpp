@@ -1,8 +1,10 @@
 #include "LevelFourOption.h"
 
+#include "engine/Engine.h"
 #include "game/audio/AudioManager.h"
 
 #include <array>
+#include <string>
 
 namespace Wobblewit {
 
@@ -12,6 +14,11 @@ void LevelFourOption::OnEnable() {
     for (int k = 1; k <= 6; ++k)
         if (engine::Button* option = options[static_cast<std::size_t>(k - 1)])
             Bind(option->onClick().Subscribe([this, k] { Answer(k); }));
+    const bool rightIsWired = rightAnswer >= 1 && rightAnswer <= 6 &&
+                              options[static_cast<std::size_t>(rightAnswer - 1)] != nullptr;
+    if (!rightIsWired)
+        engine::Debug::Log("LevelFourOption: " + gameObject().Path() + " has no option " +
+                           std::to_string(rightAnswer) + "; every answer loses");
 }
 
 void LevelFourOption::Answer(int option) {

@@ -17,7 +17,7 @@ class LevelFourOption : public Level {
     engine::Button* option5Btn = nullptr;
     engine::Button* option6Btn = nullptr;
     /// The number (1 to 6) of the right option: `option1Btn` is 1, whatever it shows.
-    int rightAnswer = 1;
+    int rightAnswer = 0;
 
   protected:
     void OnEnable() override;

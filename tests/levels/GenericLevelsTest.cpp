@@ -5,6 +5,7 @@
 #include "TapLevelFixture.h"
 #include "engine/ui/Button.h"
 #include "game/content/Links.h"
+#include "game/levels/LevelFourOption.h"
 
 #include <optional>
 
@@ -155,6 +156,19 @@ TEST_F(GenericLevelEdges, TheDeveloperAskedForIsTheSecondCreatorOfTheCredits) {
     EXPECT_EQ(h.TextOf(In(50, "Play/Gambar/Satu/Text")), Links::firstCreatorName);
     EXPECT_EQ(Links::secondCreatorName, kPuzzles[12].answer);
     ASSERT_EQ(LevelName(kPuzzles[12].level), "Nama Developer");
+}
+
+// A level whose right answer names no wired option says so, and every answer loses.
+TEST_F(GenericLevelEdges, ARightAnswerWithoutItsButtonIsLoggedAndEveryAnswerLoses) {
+    StartAt(14);
+    h.Get(LevelPath(14)).GetComponent<LevelFourOption>()->rightAnswer = 5;
+    ReenterLevel();
+    EXPECT_TRUE(h.LogContains("LevelFourOption: Canvas/Levels/Level Berapa has no option 5; "
+                              "every answer loses"));
+    for (int k = 1; k <= 3; ++k)
+        ASSERT_TRUE(h.Tap(In(14, "Play/Option" + std::to_string(k))));
+    EXPECT_EQ(manager().health, 0);
+    EXPECT_EQ(h.CountSound("true"), 0);
 }
 
 } // namespace
