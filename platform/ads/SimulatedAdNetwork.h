@@ -50,6 +50,8 @@ class SimulatedAdNetwork : public AdNetwork {
     double now() const { return now_; }
     /// A banner of that size is loaded and shown.
     bool IsBannerOnScreen(AdSize size) const;
+    /// Banners made and not yet destroyed.
+    int LiveBannerCount() const { return static_cast<int>(banners_.size()); }
     /// The full-screen advert that is up, if any.
     std::optional<AdKind> fullScreen() const;
     /// The full-screen advert's close button, once it can be pressed.
