@@ -96,8 +96,6 @@ int RunFrames(Session& s, const Options& o) {
         const double dt = o.frames > 0 ? kFixedFrame : pacer.Wait();
         s.input->SetFrameTime(static_cast<float>(dt));
         if (s.script) s.script->SetFrameTime(static_cast<float>(dt));
-        if (o.frames > 0 && frame == o.frames - 1 && !o.screenshot.empty())
-            s.renderer->KeepFrames(true);
         s.engine->RunFrame(dt);
         if (s.engine->quitRequested() || s.system.quitRequested()) break;
         if (o.frames > 0 && frame + 1 >= o.frames) break;
@@ -116,7 +114,8 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     s.window = sdl::SdlWindow::Open({o.width, o.height, o.fullscreen, o.software}, log);
     if (!s.window) return 1;
     s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log);
-    s.renderer->KeepFrames(!o.screenshot.empty() && o.frames == 0);
+    // Every frame is kept, so the screenshot is the last one whenever the run ends.
+    s.renderer->KeepFrames(!o.screenshot.empty());
     s.renderer->onFirstPresent = [&s, launched] { LogStartup(s.system, launched); };
     s.audio = OpenAudio(o, s.assets, log);
     s.input = std::make_unique<sdl::SdlInput>(s.window->window(), log);

@@ -14,6 +14,7 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIV
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 measure() { # LABEL ARGS...
@@ -27,7 +28,7 @@ measure() { # LABEL ARGS...
     shown=$(sed -n 's/.*first frame on screen.*wall clock \([0-9.]*\)).*/\1/p' <<<"$out")
     peak=$(sed -n 's/.*memory: peak resident [0-9]* MB (\([0-9]*\) kB).*/\1/p' <<<"$out")
     [ -n "$shown" ] && [ -n "$peak" ] || { echo "startup: no figures from $label:" >&2; echo "$out" >&2; exit 1; }
-    starts+=("$(echo "($shown - $t0) * 1000" | bc -l)")
+    starts+=("$(calc "($shown - $t0) * 1000")")
     peaks+=("$peak")
   done
   printf '%-22s start to first frame: median %6.1f ms (min %6.1f, max %6.1f); peak memory: median %6.1f MB\n' \

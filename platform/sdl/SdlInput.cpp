@@ -101,6 +101,13 @@ void SdlInput::Handle(const SDL_Event& e, InputFrame& frame) {
     case SDL_TEXTINPUT:
         if (SDL_IsTextInputActive()) frame.text += e.text.text;
         break;
+    case SDL_WINDOWEVENT:
+        // Keys let go of while another window had the keyboard never arrive here.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            for (PhoneKey key :
+                 {PhoneKey::TiltLeft, PhoneKey::TiltRight, PhoneKey::Pour, PhoneKey::UpsideDown})
+                phone_.SetHeld(key, false);
+        break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         if (onTexturesLost) onTexturesLost();
