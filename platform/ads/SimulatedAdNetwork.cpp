@@ -110,6 +110,7 @@ void SimulatedAdNetwork::ShowInterstitial(AdHandle interstitial) {
     if (it == interstitials_.end() || !it->second.loaded || showing_) return;
     it->second.loaded = false; // a shown advert is used up
     showing_ = FullScreenAd{AdKind::Interstitial, 0, false};
+    Note("interstitial shown (" + it->second.unitId + ")");
 }
 
 // A showing interstitial stays up until closed; only the object is released.
@@ -128,6 +129,7 @@ void SimulatedAdNetwork::ShowRewardedVideo() {
     if (!videoLoaded_ || showing_) return;
     videoLoaded_ = false;
     showing_ = FullScreenAd{AdKind::RewardedVideo, 0, false};
+    Note("rewarded video shown (" + videoUnitId_ + ")");
 }
 
 // A new request for the same advert replaces the one still waiting.
