@@ -50,6 +50,11 @@ std::string TextKey(const TextCommand& cmd, int renderSize, float wrapWidth) {
     return cmd.font.key + "|" + head + cmd.text;
 }
 
+/// A size worth drawing: not a point, not a runaway tween's (nor a NaN's).
+bool OnScreenSize(float pixels) {
+    return pixels >= 0.5f && pixels < 1e5f;
+}
+
 /// Rects that are not turned land on whole pixels, so text stays crisp.
 void SnapIfUpright(Placement& p) {
     if (std::fabs(p.angle) > 0.01) return;
@@ -114,7 +119,7 @@ void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, 
 void SdlRenderer::DrawQuad(const QuadCommand& cmd) {
     if (cmd.color.a == 0) return;
     const QuadFrame frame(cmd.corners, size_.y);
-    if (frame.width() < 0.5f || frame.height() < 0.5f) return;
+    if (!OnScreenSize(frame.width()) || !OnScreenSize(frame.height())) return;
     if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
     const SpriteKey key = ParseSpriteKey(cmd.sprite.key);
     const SpriteImage image = sprites_.Get(key, frame.width(), frame.height(), Unit());
@@ -146,8 +151,10 @@ const SdlRenderer::TextImage* SdlRenderer::TextFor(const TextCommand& cmd, int r
 }
 
 void SdlRenderer::DrawText(const TextCommand& cmd) {
-    if (cmd.text.empty() || cmd.color.a == 0 || cmd.pixelSize < 1) return;
+    if (cmd.text.empty() || cmd.color.a == 0 || !(cmd.pixelSize >= 1 && cmd.pixelSize < 4096))
+        return;
     const QuadFrame frame(cmd.corners, size_.y);
+    if (!OnScreenSize(frame.width()) || !(frame.height() < 1e5f)) return;
     // Painted at a whole pixel size and scaled the small rest of the way.
     const int renderSize = std::clamp(static_cast<int>(std::lround(cmd.pixelSize)), 1, 512);
     const float toScreen = cmd.pixelSize / static_cast<float>(renderSize);

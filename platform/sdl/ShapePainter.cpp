@@ -27,6 +27,7 @@ constexpr float kInk = 6.f, kShadowOffset = 9.f, kShadowBlur = 7.f, kWobble = 1.
                 kWobbleWave = 70.f;
 constexpr float kInkR = 52.f / 255, kInkG = 40.f / 255, kInkB = 48.f / 255;
 constexpr float kShadowAlpha = 0.24f;
+constexpr int kBlock = 8; ///< pixels a side of the squares painted at once
 
 float Hash(int x, int y, int seed) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
@@ -155,10 +156,11 @@ Stroke StrokeFor(ShapeKind kind, int w, int h, float unit) {
             kWobbleWave * unit};
 }
 
+float ShadowAt(const Body& body, const Stroke& s, V p);
+
 std::uint32_t PaintPixel(const Body& body, const Stroke& s, V p, int seed) {
     float d = body.Distance(p);
-    const float shadowD = body.Distance({p.x - s.offset, p.y - s.offset});
-    const float shadow = kShadowAlpha * std::clamp(0.5f - shadowD / s.blur, 0.f, 1.f);
+    const float shadow = ShadowAt(body, s, p);
     float wobble = 0, ink = s.ink;
     if (std::fabs(d) < s.ink + s.wobble + 2) {
         wobble = (Noise(p.x / s.wave, p.y / s.wave, seed) - 0.5f) * 2 * s.wobble;
@@ -174,6 +176,46 @@ std::uint32_t PaintPixel(const Body& body, const Stroke& s, V p, int seed) {
     // The body over its own shadow.
     const float a = outer + shadow * (1 - outer);
     return PackArgb(a, r * outer / a, g * outer / a, b * outer / a);
+}
+
+float ShadowAt(const Body& body, const Stroke& s, V p) {
+    const float shadowD = body.Distance({p.x - s.offset, p.y - s.offset});
+    return kShadowAlpha * std::clamp(0.5f - shadowD / s.blur, 0.f, 1.f);
+}
+
+/// Paints one square of the picture. The distance to the outline changes no faster than the
+/// distance across the square, so a square well inside the body or well outside it is
+/// filled without looking at each pixel's outline: only the squares on the line cost much.
+void PaintBlock(ShapeImage& image, const Body& body, const Stroke& s, int seed, int x0, int y0) {
+    const int x1 = std::min(x0 + kBlock, image.pixels.width),
+              y1 = std::min(y0 + kBlock, image.pixels.height);
+    auto at = [&](int x, int y) {
+        return V{static_cast<float>(x - image.padLeft) + 0.5f,
+                 static_cast<float>(y - image.padTop) + 0.5f};
+    };
+    const V centre{(at(x0, y0).x + at(x1 - 1, y1 - 1).x) / 2,
+                   (at(x0, y0).y + at(x1 - 1, y1 - 1).y) / 2};
+    const float reach = kBlock * 0.71f, line = s.ink + s.wobble + 2;
+    const float d = body.Distance(centre);
+    if (d + reach < -line) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float shade = body.Shade(at(x, y), 0);
+                image.pixels.at(x, y) = PackArgb(1, shade, shade, shade);
+            }
+        return;
+    }
+    if (d - reach > line) {
+        const float shadowD = body.Distance({centre.x - s.offset, centre.y - s.offset});
+        if (shadowD - reach > s.blur / 2) return; // clear, as the picture starts
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                image.pixels.at(x, y) = PackArgb(ShadowAt(body, s, at(x, y)), 0, 0, 0);
+        return;
+    }
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            image.pixels.at(x, y) = PaintPixel(body, s, at(x, y), seed);
 }
 
 ShapeImage PaintPaper(int width, int height, int drawing) {
@@ -218,11 +260,9 @@ ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int dra
     ShapeImage image{Pixels(width + pad * 2 + shadowPad, height + pad * 2 + shadowPad), pad, pad,
                      pad + shadowPad, pad + shadowPad};
     const int seed = 101 + drawing * 17;
-    for (int y = 0; y < image.pixels.height; ++y)
-        for (int x = 0; x < image.pixels.width; ++x) {
-            const V p{static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f};
-            image.pixels.at(x, y) = PaintPixel(body, stroke, p, seed);
-        }
+    for (int y = 0; y < image.pixels.height; y += kBlock)
+        for (int x = 0; x < image.pixels.width; x += kBlock)
+            PaintBlock(image, body, stroke, seed, x, y);
     return image;
 }
 

@@ -9,6 +9,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr size_t kShapeEntries = 384, kShapeBytes = 96u << 20;
+/// Larger shapes (a runaway tween) are painted this large and stretched.
+constexpr float kLargestShape = 2048;
 
 /// Sizes snap to a ladder 5 % apart, so a shape under a scale tween is painted a few times,
 /// not every frame; the picture is stretched by at most 2.5 % to fit.
@@ -92,6 +94,8 @@ SpriteImage SpriteKit::Emoji(const std::string& glyph, float size) {
 
 SpriteImage SpriteKit::Shape(ShapeKind kind, int drawing, float width, float height, float unit) {
     const bool paper = kind == ShapeKind::Paper;
+    width = std::min(width, kLargestShape);
+    height = std::min(height, kLargestShape);
     const int w = paper ? SnapSize(width / 4) * 4 : SnapSize(width),
               h = paper ? SnapSize(height / 4) * 4 : SnapSize(height);
     const float snappedUnit = std::max(0.1f, std::round(unit * 20.f) / 20.f);

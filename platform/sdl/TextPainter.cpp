@@ -11,6 +11,8 @@ namespace {
 
 // How far a jittered letter leaves its line (a share of the font's ascent) and how far it
 // turns (degrees): a hand-lettered wobble, not a jump.
+constexpr int kLargestBlock = 4096;
+constexpr size_t kLongestText = 4000;
 constexpr float kJitterRise = 0.05f, kJitterTurn = 4.f;
 
 float JitterOffset(int seed, int index) {
@@ -30,6 +32,21 @@ int JitterMargin(const Face& face) {
     return static_cast<int>(
                std::ceil(kJitterRise * static_cast<float>(TTF_FontAscent(face.font)))) +
            1;
+}
+
+/// Drops what lies past the widest picture a texture can hold, so no run is painted longer.
+void ClipLine(TextLine& line, float maxWidth) {
+    while (!line.runs.empty() && line.runs.back().x >= maxWidth)
+        line.runs.pop_back();
+    if (line.runs.empty()) return void(line.width = 0);
+    TextRun& last = line.runs.back();
+    if (last.x + last.width <= maxWidth) return;
+    const std::u32string letters = DecodeUtf8(last.text);
+    const float share = (maxWidth - last.x) / last.width;
+    last.text = EncodeUtf8(
+        std::u32string_view(letters).substr(0, static_cast<size_t>(share * letters.size()) + 1));
+    last.width = maxWidth - last.x;
+    line.width = maxWidth;
 }
 
 } // namespace
@@ -117,18 +134,27 @@ Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) 
         std::max(1, static_cast<int>(std::lround(static_cast<float>(px.height) * scale))));
 }
 
-Pixels TextPainter::Paint(const std::string& text, const TextStyle& style) {
+Pixels TextPainter::Paint(const std::string& fullText, const TextStyle& style) {
     const Face face = fonts_.TextFace(style.font, style.pixelSize);
-    if (!face.font || text.empty()) return {};
+    if (!face.font || fullText.empty()) return {};
+    // No label of the game comes near this; a runaway one is cut rather than painted whole.
+    const std::string text = fullText.substr(0, kLongestText);
     TextMetrics metrics{
         [&](std::string_view run, bool emoji) { return RunWidth(face, run, emoji); },
         [&](std::u32string_view cluster) { return fonts_.IsEmoji(cluster, face.font); }};
-    const std::vector<TextLine> lines = LayoutText(text, style.wrapWidth, metrics);
-    const int lineSkip = std::max(TTF_FontLineSkip(face.font), TTF_FontHeight(face.font));
+    std::vector<TextLine> lines = LayoutText(text, style.wrapWidth, metrics);
+    const int lineSkip =
+        std::max(1, std::max(TTF_FontLineSkip(face.font), TTF_FontHeight(face.font)));
+    // A picture no texture can hold shows only the lines that fit.
+    lines.resize(
+        std::min(lines.size(), static_cast<size_t>(std::max(1, kLargestBlock / lineSkip - 1))));
+    for (TextLine& line : lines)
+        ClipLine(line, static_cast<float>(kLargestBlock));
     const int margin = JitterMargin(face);
     float widest = 0;
     for (const TextLine& line : lines)
         widest = std::max(widest, line.width);
+    widest = std::min(widest, static_cast<float>(kLargestBlock));
     Pixels block(static_cast<int>(std::ceil(widest)) + 2,
                  lineSkip * static_cast<int>(lines.size()) + margin * 2);
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "platform/sdl/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +174,49 @@ TEST(QuadFrame, TurnsAndMirrorsAsTheEngineDrewIt) {
         EXPECT_NEAR(p.dst.w, 100, 1e-3);
         EXPECT_NEAR(p.dst.h, 50, 1e-3);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Kit, RunawaySizesAndTextsAreDrawnSafely) {
+    KitScreen screen;
+    const float nan = std::nanf("");
+    const std::string longText(20000, 'a');
+    DrawFrames(screen, 2, [&](Renderer& r) {
+        r.DrawQuad({Box(nan, nan, nan, nan), {"shape:panel"}, Color::White(), false});
+        r.DrawQuad({Box(-5e6f, -5e6f, 5e6f, 5e6f), {"shape:panel"}, Color::White(), false});
+        r.DrawText({Box(0, 0, 300, 300),
+                    longText,
+                    {"main"},
+                    40,
+                    Color::Black(),
+                    TextAlign::Center,
+                    false});
+        r.DrawText({Box(0, 0, 300, 300),
+                    longText,
+                    {"wobble2"},
+                    40,
+                    Color::Black(),
+                    TextAlign::Center,
+                    true});
+        r.DrawText({Box(0, 0, 300, 300),
+                    "\xff\xfe broken \xc3",
+                    {"nosuchfont"},
+                    nan,
+                    Color::Black(),
+                    TextAlign::Center,
+                    true});
+        r.DrawText({Box(0, 0, 300, 300),
+                    "\xff\xfe broken \xc3",
+                    {"nosuchfont"},
+                    30,
+                    Color::Black(),
+                    TextAlign::Center,
+                    true});
+    });
+    EXPECT_EQ(screen.CountLog("no font named \"nosuchfont\""), 1);
 }
 
 } // namespace
