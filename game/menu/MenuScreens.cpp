@@ -26,6 +26,8 @@ constexpr float kIconDiameter = 160;
 /// The canvas size of the centre rectangle advert on a phone (300 x 250 at three pixels a
 /// point), kept free in the middle of the chapter screen.
 constexpr engine::Vec2 kAdvertSize{900, 750};
+// The chapter cards end above the centred advert (its top edge at y 375).
+constexpr float kChapterRowY = 568;
 
 engine::Text& Line(engine::GameObject& parent, std::string name, std::string text,
                    engine::Vec2 position, float width, float fontSize,
@@ -83,14 +85,14 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
 void BuildChapterScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "PilihBab", false);
     view.pilihBabGmb = &screen;
-    MenuUi::WobblyTitle(screen, "Title", "Pilih Bab", {0, kTitleY}, kTitleSize, 150);
-    // the three chapters
+    MenuUi::WobblyTitle(screen, "Title", "Pilih Bab", {0, kTitleY + 40}, kTitleSize, 150);
+    // the three chapters, above the advert's place in the middle
     view.bab1Btn =
-        &MenuUi::ChapterCard(screen, "Bab1", "🍌", "Bab 1", "Level 1-20", {-340, 490}, Yellow);
+        &MenuUi::ChapterCard(screen, "Bab1", "🍌", "Bab 1", "Level 1-20", {-340, kChapterRowY}, Yellow);
     view.bab2Btn =
-        &MenuUi::ChapterCard(screen, "Bab2", "🐔", "Bab 2", "Level 21-40", {0, 490}, Orange);
+        &MenuUi::ChapterCard(screen, "Bab2", "🐔", "Bab 2", "Level 21-40", {0, kChapterRowY}, Orange);
     view.bab3Btn =
-        &MenuUi::ChapterCard(screen, "Bab3", "🚗", "Bab 3", "Level 41-60", {340, 490}, Pink);
+        &MenuUi::ChapterCard(screen, "Bab3", "🚗", "Bab 3", "Level 41-60", {340, kChapterRowY}, Pink);
     // a tip in the middle, where the advert shows once chapter 2 is open
     engine::GameObject& tip = Ui::Node(screen, "Tip", {0, 0}, {860, 400});
     MenuUi::WobblyEmoji(tip, "Bulb", "💡", {0, 90}, 170);

@@ -8,7 +8,7 @@ namespace Wobblewit::MenuUi {
 
 namespace {
 
-constexpr engine::Vec2 kChapterCardSize{300, 380};
+constexpr engine::Vec2 kChapterCardSize{300, 340};
 constexpr engine::Vec2 kBackButtonSize{460, 150};
 constexpr float kBackButtonY = -800;
 
