@@ -113,6 +113,9 @@ void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, 
     if (!image.texture) return;
     SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image.texture, color.a);
+    // An opaque picture drawn whole is copied, not blended: the paper covers the screen.
+    const bool cover = image.opaque && color.a == 255 && std::fabs(place.angle) < 0.01;
+    SDL_SetTextureBlendMode(image.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Copy(image.texture, place);
 }
 

@@ -2,6 +2,7 @@
 
 #include "TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
@@ -49,8 +50,10 @@ SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, LogFn log)
 
 SpriteKit::Owned SpriteKit::Upload(const Pixels& pixels, SDL_FRect body) {
     Owned owned{MakeTexture(renderer_, pixels), {}};
+    const bool opaque = std::all_of(pixels.argb.begin(), pixels.argb.end(),
+                                    [](std::uint32_t p) { return (p >> 24) == 255; });
     owned.image = {owned.texture.get(), static_cast<float>(pixels.width),
-                   static_cast<float>(pixels.height), body};
+                   static_cast<float>(pixels.height), body, opaque};
     return owned;
 }
 

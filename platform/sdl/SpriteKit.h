@@ -24,6 +24,7 @@ struct SpriteImage {
     SDL_Texture* texture = nullptr;
     float width = 0, height = 0;
     SDL_FRect body{};
+    bool opaque = false; ///< no pixel lets anything through (the paper)
 };
 
 /// How a wobble drawing sits: a small turn and an offset as a share of the quad's size.
