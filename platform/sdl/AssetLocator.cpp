@@ -41,6 +41,13 @@ AssetLocator::AssetLocator() {
 std::string AssetLocator::Find(const std::string& relative) const {
     for (const std::string& root : roots_)
         if (FileExists(root + relative)) return root + relative;
+#ifdef __ANDROID__
+    // Inside the app package there are no files to look at; SDL opens its assets by name.
+    if (SDL_RWops* packaged = SDL_RWFromFile(relative.c_str(), "rb")) {
+        SDL_RWclose(packaged);
+        return relative;
+    }
+#endif
     return "";
 }
 
