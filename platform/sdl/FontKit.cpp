@@ -21,7 +21,7 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(
     // drawn heavier still; the wobble faces are its letters nudged and turned a little,
     // differently in each, so the cycle wobbles instead of jumping.
     const char* face = "ComicNeue-Bold.otf";
-    specs_ = {{"main", {face, 0, false}},
+    recipes_ = {{"main", {face, 0, false}},
               {"bold", {face, 0, true}},
               {"wobble1", {face, 1, false}},
               {"wobble2", {face, 2, false}},
@@ -63,18 +63,18 @@ TTF_Font* FontKit::Open(const std::string& file) {
 
 Face FontKit::TextFace(const std::string& key, int pixelSize) {
     if (!ok_) return {};
-    auto spec = specs_.find(key);
-    if (spec == specs_.end()) {
+    auto recipe = recipes_.find(key);
+    if (recipe == recipes_.end()) {
         log_("font:" + key, "fonts: no font named \"" + key + "\"; using \"main\"");
-        spec = specs_.find("main");
+        recipe = recipes_.find("main");
     }
-    TTF_Font* font = Open(spec->second.file);
+    TTF_Font* font = Open(recipe->second.file);
     if (!font) return {};
     if (sizes_[font] != pixelSize && TTF_SetFontSize(font, pixelSize) == 0)
         sizes_[font] = pixelSize;
     // Small letters are bold enough in the bold cut alone; an extra pixel would fill them in.
-    const int heavy = spec->second.heavy ? static_cast<int>(std::floor(pixelSize * 0.028)) : 0;
-    return {font, spec->second.jitter, heavy};
+    const int heavy = recipe->second.heavy ? static_cast<int>(std::floor(pixelSize * 0.028)) : 0;
+    return {font, recipe->second.jitter, heavy};
 }
 
 bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {

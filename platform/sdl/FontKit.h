@@ -38,7 +38,7 @@ class FontKit {
     bool IsEmoji(std::u32string_view cluster, TTF_Font* face) const;
 
   private:
-    struct Spec {
+    struct Recipe {
         std::string file;
         int jitter;
         bool heavy;
@@ -48,7 +48,7 @@ class FontKit {
     const AssetLocator& assets_;
     LogOnce log_;
     bool ok_ = false;
-    std::map<std::string, Spec> specs_;
+    std::map<std::string, Recipe> recipes_;
     std::map<std::string, TTF_Font*> open_; ///< by file
     std::map<TTF_Font*, int> sizes_;
     TTF_Font* emoji_ = nullptr;
