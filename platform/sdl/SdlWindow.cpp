@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace engine::sdl {
 
@@ -23,7 +24,17 @@ bool StartSdl(const LogFn& log) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-    log(std::string("video: SDL cannot start: ") + SDL_GetError());
+    const std::string why = SDL_GetError();
+    // Asked to draw off screen where the offscreen driver cannot start: the dummy one can.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && std::strcmp(asked, "offscreen") == 0) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+            log("video: the offscreen driver cannot start (" + why + "); using the dummy driver");
+            return true;
+        }
+    }
+    log("video: SDL cannot start: " + why);
     return false;
 }
 
