@@ -93,13 +93,7 @@ void UIView::ShowLevelNumber(int level) {
 }
 
 void UIView::ShowSound(bool on) {
-    if (!soundChangingImages) return;
-    const size_t first = on ? 0 : 3;
-    soundChangingImages->spr1 = soundsprs[first];
-    soundChangingImages->spr2 = soundsprs[first + 1];
-    soundChangingImages->spr3 = soundsprs[first + 2];
-    if (auto* image = soundChangingImages->GetComponent<engine::Image>())
-        image->sprite = soundsprs[first];
+    if (soundChangingImages) soundChangingImages->ShowSoundCycle(soundsprs, on);
 }
 
 // With no hint left the count stays as it was: the video sign covers its place.

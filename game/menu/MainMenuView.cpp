@@ -68,13 +68,7 @@ void MainMenuView::Start() {
 }
 
 void MainMenuView::ShowSound(bool on) {
-    if (!soundChangingImages) return;
-    const size_t first = on ? 0 : 3;
-    soundChangingImages->spr1 = soundsprs[first];
-    soundChangingImages->spr2 = soundsprs[first + 1];
-    soundChangingImages->spr3 = soundsprs[first + 2];
-    if (auto* image = soundChangingImages->GetComponent<engine::Image>())
-        image->sprite = soundsprs[first];
+    if (soundChangingImages) soundChangingImages->ShowSoundCycle(soundsprs, on);
 }
 
 // A damaged save can hold a chapter below 1; that player gets the first chapter only rather

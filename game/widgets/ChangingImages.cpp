@@ -25,6 +25,14 @@ void ChangingImages::OnDisable() {
     cor = {};
 }
 
+void ChangingImages::ShowSoundCycle(const std::array<engine::Sprite, 6>& pictures, bool soundOn) {
+    const size_t first = soundOn ? 0 : 3;
+    spr1 = pictures[first];
+    spr2 = pictures[first + 1];
+    spr3 = pictures[first + 2];
+    if (auto* image = GetComponent<engine::Image>()) image->sprite = spr1;
+}
+
 void ChangingImages::Show(const engine::Sprite& sprite) {
     if (img) img->sprite = sprite;
 }

@@ -3,6 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/ui/Graphic.h"
 
+#include <array>
+
 namespace Wobblewit {
 
 /// Cycles the image on its object through three pictures, a hand-drawn wobble: spr3 at
@@ -13,6 +15,10 @@ class ChangingImages : public engine::Behaviour {
     engine::Sprite spr1;
     engine::Sprite spr2;
     engine::Sprite spr3;
+
+    /// Puts in three of the six pictures of a sound button (0 to 2 with sound on, 3 to 5 with
+    /// it off) and shows the first of them at once, as both sound buttons do.
+    void ShowSoundCycle(const std::array<engine::Sprite, 6>& pictures, bool soundOn);
 
   protected:
     void Awake() override;

@@ -20,6 +20,7 @@
 #include "game/progression/Persistence.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/UiFactory.h"
+#include "support/FreshLaunch.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -61,19 +62,10 @@ inline LevelRegistry AnswerLevels() {
 
 inline const std::string kView = "Canvas/UIView/";
 
-inline std::string LevelPath(int n) {
-    return "Canvas/Levels/" + std::string(LevelName(n));
-}
+using harness::LevelPath;
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public harness::FreshLaunchTest {
   protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Persistence::ResetForTests();
-        LaunchSettings::startLevel = 0;
-    }
-
     /// Builds the game scene starting at `level` and runs its first frame.
     void StartAt(int level) {
         LaunchSettings::startLevel = level;

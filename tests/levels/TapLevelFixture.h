@@ -8,6 +8,7 @@
 #include "game/progression/LevelCatalogue.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/Persistence.h"
+#include "support/FreshLaunch.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -19,25 +20,15 @@ namespace levels_test {
 using namespace Wobblewit;
 
 inline const std::string kView = "Canvas/UIView/";
-
-inline std::string LevelPath(int n) {
-    return "Canvas/Levels/" + std::string(LevelName(n));
-}
+using harness::LevelPath;
 
 /// A path inside the level object of level `n`.
 inline std::string In(int n, const std::string& path) {
     return LevelPath(n) + "/" + path;
 }
 
-class TapLevelTest : public ::testing::Test {
+class TapLevelTest : public harness::FreshLaunchTest {
   protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Persistence::ResetForTests();
-        LaunchSettings::startLevel = 0;
-    }
-
     /// Loads the game scene with its run starting at `level` and runs its first frame.
     void StartAt(int level) {
         LaunchSettings::startLevel = level;

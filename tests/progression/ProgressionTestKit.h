@@ -11,6 +11,7 @@
 #include "game/progression/LevelManager.h"
 #include "game/progression/Persistence.h"
 #include "game/scenes/MainScene.h"
+#include "support/FreshLaunch.h"
 #include "support/GameHarness.h"
 
 #include <cstdlib>
@@ -50,20 +51,10 @@ inline void AddPresenterFlags(engine::Scene& scene) {
     scene.CreateRoot("GameScreen").AddComponent<UIPresenters>().SetEnabled(false);
 }
 
-inline std::string LevelPath(int n) {
-    return "Canvas/Levels/" + std::string(LevelName(n));
-}
-
 /// A fresh run of the app: class-wide values at their defaults, no `--level`.
-class FreshRun : public ::testing::Test {
-  protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Persistence::ResetForTests();
-        LaunchSettings::startLevel = 0;
-    }
-};
+using harness::LevelPath;
+
+using FreshRun = harness::FreshLaunchTest;
 
 /// An empty folder of its own, removed afterwards.
 class TempFolder {
