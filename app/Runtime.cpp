@@ -109,6 +109,19 @@ int RunFrames(Session& s, const Options& o) {
     return code;
 }
 
+/// The player's input, played over by the input file when there is one; null when the
+/// file cannot be read.
+engine::InputSource* OpenInput(Session& s, const Options& o, const sdl::LogFn& log) {
+    s.input = std::make_unique<sdl::SdlInput>(s.window->window(), log);
+    s.input->onToggleFullscreen = [&s] { s.window->ToggleFullscreen(); };
+    s.input->onTexturesLost = [&s] { s.renderer->ResetTextures(); };
+    if (o.inputScript.empty()) return s.input.get();
+    InputScript script;
+    if (!ReadScript(o.inputScript, script, log)) return nullptr;
+    s.script = std::make_unique<ScriptedInput>(*s.input, s.input->phone(), std::move(script), log);
+    return s.script.get();
+}
+
 int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
     const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
     s.window = sdl::SdlWindow::Open({o.width, o.height, o.fullscreen, o.software}, log);
@@ -118,17 +131,8 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     s.renderer->KeepFrames(!o.screenshot.empty());
     s.renderer->onFirstPresent = [&s, launched] { LogStartup(s.system, launched); };
     s.audio = OpenAudio(o, s.assets, log);
-    s.input = std::make_unique<sdl::SdlInput>(s.window->window(), log);
-    s.input->onToggleFullscreen = [&s] { s.window->ToggleFullscreen(); };
-    s.input->onTexturesLost = [&s] { s.renderer->ResetTextures(); };
-    engine::InputSource* input = s.input.get();
-    if (!o.inputScript.empty()) {
-        InputScript script;
-        if (!ReadScript(o.inputScript, script, log)) return 2;
-        s.script =
-            std::make_unique<ScriptedInput>(*s.input, s.input->phone(), std::move(script), log);
-        input = s.script.get();
-    }
+    engine::InputSource* input = OpenInput(s, o, log);
+    if (!input) return 2;
     s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);
     s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
     s.ads->log = log;
