@@ -19,12 +19,14 @@ float AnimationTrack::Sample(float t) const {
 
 namespace {
 template <class V, class Get>
-void AddTracks(AnimationClip& clip, const std::string& path, const std::vector<std::pair<float, V>>& keys,
+void AddTracks(AnimationClip& clip, const std::string& path,
+               const std::vector<std::pair<float, V>>& keys,
                std::initializer_list<AnimProperty> props, Get get) {
     int component = 0;
     for (AnimProperty prop : props) {
         AnimationTrack track{path, prop, {}};
-        for (const auto& [time, value] : keys) track.keys.push_back({time, get(value, component)});
+        for (const auto& [time, value] : keys)
+            track.keys.push_back({time, get(value, component)});
         clip.tracks.push_back(std::move(track));
         ++component;
     }
@@ -33,12 +35,14 @@ void AddTracks(AnimationClip& clip, const std::string& path, const std::vector<s
 
 AnimationClip& AnimationClip::Position(const std::string& path,
                                        const std::vector<std::pair<float, Vec3>>& keys) {
-    AddTracks(*this, path, keys, {AnimProperty::PositionX, AnimProperty::PositionY, AnimProperty::PositionZ},
+    AddTracks(*this, path, keys,
+              {AnimProperty::PositionX, AnimProperty::PositionY, AnimProperty::PositionZ},
               [](Vec3 v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); });
     return *this;
 }
 
-AnimationClip& AnimationClip::Scale(const std::string& path, const std::vector<std::pair<float, Vec3>>& keys) {
+AnimationClip& AnimationClip::Scale(const std::string& path,
+                                    const std::vector<std::pair<float, Vec3>>& keys) {
     AddTracks(*this, path, keys, {AnimProperty::ScaleX, AnimProperty::ScaleY, AnimProperty::ScaleZ},
               [](Vec3 v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); });
     return *this;
@@ -50,17 +54,20 @@ AnimationClip& AnimationClip::Rotation(const std::string& path,
     return *this;
 }
 
-AnimationClip& AnimationClip::Tint(const std::string& path, const std::vector<std::pair<float, Color>>& keys) {
-    AddTracks(*this, path, keys,
-              {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB, AnimProperty::ColorA},
-              [](Color v, int c) {
-                  const std::uint8_t parts[] = {v.r, v.g, v.b, v.a};
-                  return static_cast<float>(parts[c]);
-              });
+AnimationClip& AnimationClip::Tint(const std::string& path,
+                                   const std::vector<std::pair<float, Color>>& keys) {
+    AddTracks(
+        *this, path, keys,
+        {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB, AnimProperty::ColorA},
+        [](Color v, int c) {
+            const std::uint8_t parts[] = {v.r, v.g, v.b, v.a};
+            return static_cast<float>(parts[c]);
+        });
     return *this;
 }
 
-AnimationClip& AnimationClip::Active(const std::string& path, const std::vector<std::pair<float, bool>>& keys) {
+AnimationClip& AnimationClip::Active(const std::string& path,
+                                     const std::vector<std::pair<float, bool>>& keys) {
     AddTracks(*this, path, keys, {AnimProperty::Active}, [](bool v, int) { return v ? 1.f : 0.f; });
     return *this;
 }

@@ -8,8 +8,18 @@
 namespace engine {
 
 enum class AnimProperty {
-    PositionX, PositionY, PositionZ, Rotation, ScaleX, ScaleY, ScaleZ,
-    ColorR, ColorG, ColorB, ColorA, Active
+    PositionX,
+    PositionY,
+    PositionZ,
+    Rotation,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active
 };
 
 struct Keyframe {
@@ -39,9 +49,11 @@ struct AnimationClip {
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;
 
-    AnimationClip& Position(const std::string& path, const std::vector<std::pair<float, Vec3>>& keys);
+    AnimationClip& Position(const std::string& path,
+                            const std::vector<std::pair<float, Vec3>>& keys);
     AnimationClip& Scale(const std::string& path, const std::vector<std::pair<float, Vec3>>& keys);
-    AnimationClip& Rotation(const std::string& path, const std::vector<std::pair<float, float>>& keys);
+    AnimationClip& Rotation(const std::string& path,
+                            const std::vector<std::pair<float, float>>& keys);
     AnimationClip& Tint(const std::string& path, const std::vector<std::pair<float, Color>>& keys);
     AnimationClip& Active(const std::string& path, const std::vector<std::pair<float, bool>>& keys);
     AnimationClip& Event(float time, std::string method);

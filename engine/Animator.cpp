@@ -11,7 +11,9 @@ namespace {
 constexpr float kEndEpsilon = 1e-4f;
 } // namespace
 
-void Animator::AddState(AnimationClip clip) { states_.push_back(std::move(clip)); }
+void Animator::AddState(AnimationClip clip) {
+    states_.push_back(std::move(clip));
+}
 
 const AnimationClip* Animator::Find(const std::string& name) const {
     for (const auto& c : states_)
@@ -66,7 +68,8 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
         bool handled = false;
         for (size_t i = 0; i < gameObject().behaviours().size(); ++i)
             handled = gameObject().behaviours()[i]->InvokeExposed(ev.method) || handled;
-        if (!handled) Debug::Log("Animator: no method \"" + ev.method + "\" on " + gameObject().Path());
+        if (!handled)
+            Debug::Log("Animator: no method \"" + ev.method + "\" on " + gameObject().Path());
         if (alive.expired()) return;
     }
 }
@@ -79,25 +82,53 @@ void Animator::Sample(const AnimationClip& clip, float t) {
         Transform& tr = target->transform();
         auto colour = [&](auto set) {
             Color c;
-            if (auto* g = target->GetComponent<Graphic>()) c = g->color;
-            else if (auto* s = target->GetComponent<SpriteRenderer>()) c = s->color;
+            if (auto* g = target->GetComponent<Graphic>())
+                c = g->color;
+            else if (auto* s = target->GetComponent<SpriteRenderer>())
+                c = s->color;
             set(c, static_cast<std::uint8_t>(Clamp(v, 0, 255) + 0.5f));
-            if (auto* g = target->GetComponent<Graphic>()) g->color = c;
-            else if (auto* s = target->GetComponent<SpriteRenderer>()) s->color = c;
+            if (auto* g = target->GetComponent<Graphic>())
+                g->color = c;
+            else if (auto* s = target->GetComponent<SpriteRenderer>())
+                s->color = c;
         };
         switch (track.property) {
-        case AnimProperty::PositionX: tr.localPosition.x = v; break;
-        case AnimProperty::PositionY: tr.localPosition.y = v; break;
-        case AnimProperty::PositionZ: tr.localPosition.z = v; break;
-        case AnimProperty::Rotation: tr.localRotation = v; break;
-        case AnimProperty::ScaleX: tr.localScale.x = v; break;
-        case AnimProperty::ScaleY: tr.localScale.y = v; break;
-        case AnimProperty::ScaleZ: tr.localScale.z = v; break;
-        case AnimProperty::ColorR: colour([](Color& c, std::uint8_t b) { c.r = b; }); break;
-        case AnimProperty::ColorG: colour([](Color& c, std::uint8_t b) { c.g = b; }); break;
-        case AnimProperty::ColorB: colour([](Color& c, std::uint8_t b) { c.b = b; }); break;
-        case AnimProperty::ColorA: colour([](Color& c, std::uint8_t b) { c.a = b; }); break;
-        case AnimProperty::Active: target->SetActive(v >= 0.5f); break;
+        case AnimProperty::PositionX:
+            tr.localPosition.x = v;
+            break;
+        case AnimProperty::PositionY:
+            tr.localPosition.y = v;
+            break;
+        case AnimProperty::PositionZ:
+            tr.localPosition.z = v;
+            break;
+        case AnimProperty::Rotation:
+            tr.localRotation = v;
+            break;
+        case AnimProperty::ScaleX:
+            tr.localScale.x = v;
+            break;
+        case AnimProperty::ScaleY:
+            tr.localScale.y = v;
+            break;
+        case AnimProperty::ScaleZ:
+            tr.localScale.z = v;
+            break;
+        case AnimProperty::ColorR:
+            colour([](Color& c, std::uint8_t b) { c.r = b; });
+            break;
+        case AnimProperty::ColorG:
+            colour([](Color& c, std::uint8_t b) { c.g = b; });
+            break;
+        case AnimProperty::ColorB:
+            colour([](Color& c, std::uint8_t b) { c.b = b; });
+            break;
+        case AnimProperty::ColorA:
+            colour([](Color& c, std::uint8_t b) { c.a = b; });
+            break;
+        case AnimProperty::Active:
+            target->SetActive(v >= 0.5f);
+            break;
         }
     }
 }

@@ -11,7 +11,7 @@ namespace engine {
 /// Plays named states, each a clip. Disabling it freezes the current pose; events call the
 /// exposed methods of the behaviours on the animator's own object.
 class Animator : public Behaviour {
-public:
+  public:
     static constexpr EngineRole kRole = EngineRole::Animator;
     Animator() { AddRole(kRole); }
     void AddState(AnimationClip clip);
@@ -26,10 +26,10 @@ public:
     /// Advances by dt; called by the engine's animator phase.
     void Tick(float dt);
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     const AnimationClip* Find(const std::string& name) const;
     void Sample(const AnimationClip& clip, float t);
     void FireEvents(const AnimationClip& clip, float from, float to);

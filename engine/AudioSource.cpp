@@ -48,16 +48,20 @@ void AudioSource::SetVolume(float volume) {
     AudioDevice* dev = Device();
     if (!dev) return;
     if (main_) dev->SetVolume(main_, Effective());
-    for (VoiceId v : oneShots_) dev->SetVolume(v, Effective());
+    for (VoiceId v : oneShots_)
+        dev->SetVolume(v, Effective());
 }
 
 void AudioSource::StopAll() {
     Stop();
     if (AudioDevice* dev = Device())
-        for (VoiceId v : oneShots_) dev->Stop(v);
+        for (VoiceId v : oneShots_)
+            dev->Stop(v);
     oneShots_.clear();
 }
 
-void AudioSource::OnDisable() { StopAll(); }
+void AudioSource::OnDisable() {
+    StopAll();
+}
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 /// A sound channel on an object: one main clip (music, looping or not) and one-shots that
 /// play over each other. Mute and volume apply to everything it plays.
 class AudioSource : public Behaviour {
-public:
+  public:
     AudioClip clip;
     bool loop = false;
     bool playOnAwake = false;
@@ -25,11 +25,11 @@ public:
     float volume() const { return volume_; }
     void SetVolume(float volume);
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     float Effective() const { return mute_ ? 0.f : volume_; }
     AudioDevice* Device() const;
     void StopAll();

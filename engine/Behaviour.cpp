@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() { *alive_ = false; }
+Behaviour::~Behaviour() {
+    *alive_ = false;
+}
 
-Transform& Behaviour::transform() const { return owner_->transform(); }
+Transform& Behaviour::transform() const {
+    return owner_->transform();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -23,7 +27,8 @@ void Behaviour::Bind(Subscription subscription) {
 void Behaviour::EndBindings() {
     auto ending = std::move(bindings_);
     bindings_.clear();
-    for (auto& s : ending) s.Unsubscribe();
+    for (auto& s : ending)
+        s.Unsubscribe();
     StopAllSequences();
 }
 
@@ -35,9 +40,13 @@ SequenceId Behaviour::StartSequence(Sequence sequence) {
     return owner_->scene().engine().sequences().Start(*this, std::move(sequence));
 }
 
-void Behaviour::StopSequence(SequenceId id) { owner_->scene().engine().sequences().Stop(id); }
+void Behaviour::StopSequence(SequenceId id) {
+    owner_->scene().engine().sequences().Stop(id);
+}
 
-void Behaviour::StopAllSequences() { owner_->scene().engine().sequences().StopAllOf(*this); }
+void Behaviour::StopAllSequences() {
+    owner_->scene().engine().sequences().StopAllOf(*this);
+}
 
 void Behaviour::ExposeMethod(std::string name, std::function<void()> method) {
     exposed_.emplace_back(std::move(name), std::move(method));

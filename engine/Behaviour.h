@@ -31,7 +31,7 @@ enum class EngineRole : unsigned {
 /// Subscriptions bound with Bind and the sequences it started end when its object is
 /// deactivated.
 class Behaviour {
-public:
+  public:
     Behaviour() = default;
     virtual ~Behaviour();
     Behaviour(const Behaviour&) = delete;
@@ -66,7 +66,7 @@ public:
 
     bool HasRole(EngineRole role) const { return (roles_ & static_cast<unsigned>(role)) != 0; }
 
-protected:
+  protected:
     void AddRole(EngineRole role) { roles_ |= static_cast<unsigned>(role); }
 
     /// Runs once when added to its object, before any other hook, also while a scene is
@@ -81,11 +81,11 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-public:
+  public:
     /// A box collider of this object began touching another one.
     virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
@@ -109,7 +109,9 @@ private:
 #include "GameObject.h"
 
 namespace engine {
-template <class T> T* Behaviour::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Behaviour::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <class T> T* Behaviour::GetComponentInParent() const {
     return owner_->GetComponentInParent<T>();
 }

@@ -10,7 +10,7 @@ namespace engine {
 /// A box on its object, in the object's own units (centred on `offset`). Contacts between
 /// boxes are reported to every behaviour of both objects once, when they begin.
 class BoxCollider2D : public Behaviour {
-public:
+  public:
     static constexpr EngineRole kRole = EngineRole::Collider;
     BoxCollider2D() { AddRole(kRole); }
     Vec2 size{100, 100};

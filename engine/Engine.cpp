@@ -21,20 +21,23 @@ void CollectActive(GameObject& o, std::vector<Behaviour*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& b : o.behaviours())
         if (b->isActiveAndEnabled()) out.push_back(b.get());
-    for (const auto& c : o.children()) CollectActive(*c, out);
+    for (const auto& c : o.children())
+        CollectActive(*c, out);
 }
 
 template <class T> void CollectOfType(GameObject& o, std::vector<T*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& b : o.behaviours())
         if (auto* t = AsRole<T>(b.get()); t && b->isActiveAndEnabled()) out.push_back(t);
-    for (const auto& c : o.children()) CollectOfType(*c, out);
+    for (const auto& c : o.children())
+        CollectOfType(*c, out);
 }
 } // namespace
 
 Engine::Engine(Platform platform, std::uint32_t seed)
     : platform_(platform), sequences_(time_, frame_), tweens_(std::make_unique<TweenManager>()),
-      events_(std::make_unique<EventSystem>(*this)), physics_(std::make_unique<Physics2D>()), random_(seed) {
+      events_(std::make_unique<EventSystem>(*this)), physics_(std::make_unique<Physics2D>()),
+      random_(seed) {
     assert(!g_current && "only one Engine may run at a time; destroy the old one first");
     g_current = this;
     if (platform_.renderer) input_.screenSize = platform_.renderer->ScreenSize();
@@ -50,7 +53,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Log(const std::string& line) {
     if (platform_.system)
@@ -64,7 +69,9 @@ void Engine::RequestQuit() {
     if (platform_.system) platform_.system->Quit();
 }
 
-void Engine::LoadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::LoadScene(const std::string& name) {
+    pendingLoad_ = name;
+}
 
 void Engine::UnloadCurrent() {
     if (!scene_) return;
@@ -195,13 +202,15 @@ void Engine::Render() {
         const Affine2 toScreen = camera->WorldToScreen(input_.screenSize);
         for (SpriteRenderer* s : sprites) {
             Quad q = s->WorldQuad();
-            for (Vec2& p : q) p = toScreen.Apply(p);
+            for (Vec2& p : q)
+                p = toScreen.Apply(p);
             r->DrawQuad({q, s->sprite, s->color, false});
         }
     }
     std::vector<Graphic*> graphics;
     events_->CollectGraphics(graphics);
-    for (Graphic* g : graphics) g->Draw(*r);
+    for (Graphic* g : graphics)
+        g->Draw(*r);
     if (platform_.ads) platform_.ads->Draw(*r);
     r->EndFrame();
 }
@@ -230,7 +239,9 @@ void Application::OpenURL(const std::string& url) {
     if (System* s = Engine::Current().platform().system) s->OpenURL(url);
 }
 
-void Application::Quit() { Engine::Current().RequestQuit(); }
+void Application::Quit() {
+    Engine::Current().RequestQuit();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

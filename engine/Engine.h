@@ -35,7 +35,7 @@ struct InputState {
 /// The frame loop and everything it owns. One engine runs at a time; the static facades
 /// (`Time`, `Input`, `Debug`, `Application`, `SceneManager`, `Random`) reach it.
 class Engine {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
     static constexpr double kMaxCatchUp = 0.33;
 
@@ -80,7 +80,7 @@ public:
     /// A behaviour was switched on before its Start; the next start pass looks for it.
     void NoteStartPending() { startsPending_ = true; }
 
-private:
+  private:
     void ReadInput();
     bool AdHoldsTheGame(double dt);
     void RunFixedSteps(double dt);
@@ -122,7 +122,9 @@ struct Time {
 struct Input {
     /// Primary pointer in screen pixels, origin bottom-left, y up.
     static Vec2 mousePosition() { return Engine::Current().input().frame.pointerPosition; }
-    static int touchCount() { return static_cast<int>(Engine::Current().input().frame.touches.size()); }
+    static int touchCount() {
+        return static_cast<int>(Engine::Current().input().frame.touches.size());
+    }
     static TouchPoint GetTouch(int index);
     static bool backPressed() { return Engine::Current().input().frame.backPressed; }
     /// In units of standard gravity: x to the right edge, y to the top edge, z out of the face.

@@ -32,7 +32,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshSubtree() {
     RefreshOwn();
     // Index loop: hooks may add children while we walk.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshSubtree();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshSubtree();
 }
 
 void GameObject::RefreshOwn() {
@@ -59,7 +60,8 @@ void GameObject::RefreshOwn() {
 }
 
 GameObject* GameObject::GetChild(int index) const {
-    assert(index >= 0 && index < childCount() && "GetChild: index out of range; check childCount()");
+    assert(index >= 0 && index < childCount() &&
+           "GetChild: index out of range; check childCount()");
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)].get();
 }

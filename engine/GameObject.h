@@ -17,7 +17,7 @@ class Scene;
 /// It is active in the hierarchy when it and all its ancestors are active. The scene owns
 /// every object; destruction is deferred to the end of the frame.
 class GameObject {
-public:
+  public:
     GameObject(std::string name, Scene& scene, GameObject* parent);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -89,7 +89,7 @@ public:
     /// Brings every behaviour in the subtree in line with its effective state.
     void RefreshSubtree();
 
-private:
+  private:
     friend class Scene;
     friend class Behaviour;
     void Attach(std::unique_ptr<Behaviour> b);

@@ -18,8 +18,8 @@ std::array<Vec2, 4> BoxCollider2D::WorldCorners() const {
     }
     const Affine2 m = t.LocalToWorld();
     const float hx = s.x / 2, hy = s.y / 2;
-    return {m.Apply({c.x - hx, c.y - hy}), m.Apply({c.x + hx, c.y - hy}), m.Apply({c.x + hx, c.y + hy}),
-            m.Apply({c.x - hx, c.y + hy})};
+    return {m.Apply({c.x - hx, c.y - hy}), m.Apply({c.x + hx, c.y - hy}),
+            m.Apply({c.x + hx, c.y + hy}), m.Apply({c.x - hx, c.y + hy})};
 }
 
 namespace {
@@ -29,7 +29,8 @@ void Collect(GameObject& o, std::vector<BoxCollider2D*>& out) {
     for (const auto& b : o.behaviours())
         if (auto* c = AsRole<BoxCollider2D>(b.get()); c && c->isActiveAndEnabled())
             out.push_back(c);
-    for (const auto& child : o.children()) Collect(*child, out);
+    for (const auto& child : o.children())
+        Collect(*child, out);
 }
 
 // Separating axes of two convex quads.

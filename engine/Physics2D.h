@@ -11,12 +11,12 @@ class BoxCollider2D;
 
 /// Finds box colliders that began touching in this fixed step and tells both objects.
 class Physics2D {
-public:
+  public:
     void Step(Scene& scene);
     void Reset() { touching_.clear(); }
     static bool Overlap(const BoxCollider2D& a, const BoxCollider2D& b);
 
-private:
+  private:
     std::set<std::pair<const void*, const void*>> touching_;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 /// the current value at once. A set made from inside a notification wins: the older value is
 /// not delivered to the subscribers that had not yet received it.
 template <class T> class ReactiveProperty {
-public:
+  public:
     explicit ReactiveProperty(T initial = T{}) : value_(std::move(initial)) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
@@ -39,7 +39,7 @@ public:
     /// Sets the value without telling anyone: for putting class-wide values back in tests.
     void ResetSilently(T v) { value_ = std::move(v); }
 
-private:
+  private:
     T value_;
     unsigned version_ = 0;
     Signal<const T&> changed_;

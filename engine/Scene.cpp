@@ -9,17 +9,24 @@
 namespace engine {
 
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), root_(std::make_unique<GameObject>("", *this, nullptr)) {
+    : engine_(engine), name_(std::move(name)),
+      root_(std::make_unique<GameObject>("", *this, nullptr)) {
     root_->activeSelf_ = false;
 }
 
 Scene::~Scene() = default;
 
-GameObject& Scene::CreateRoot(std::string name) { return root_->AddChild(std::move(name)); }
+GameObject& Scene::CreateRoot(std::string name) {
+    return root_->AddChild(std::move(name));
+}
 
-GameObject* Scene::Find(std::string_view path) const { return root_->Find(path); }
+GameObject* Scene::Find(std::string_view path) const {
+    return root_->Find(path);
+}
 
-void Scene::QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object); }
+void Scene::QueueDestroy(GameObject* object) {
+    pendingDestroy_.push_back(object);
+}
 
 void Scene::FlushDestroyed() {
     while (!pendingDestroy_.empty()) {
@@ -48,11 +55,14 @@ void Scene::DestroyHooks(GameObject& object) {
         b->EndBindings();
         if (b->awoken_) b->OnDestroy();
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) DestroyHooks(*object.children_[i]);
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        DestroyHooks(*object.children_[i]);
     std::erase(pendingDestroy_, &object); // freed with this subtree
 }
 
-void Scene::Activate() { root_->SetActive(true); }
+void Scene::Activate() {
+    root_->SetActive(true);
+}
 
 void Scene::Unload() {
     root_->SetActive(false);

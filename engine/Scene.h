@@ -14,7 +14,7 @@ class Engine;
 /// The loaded world: root objects under a hidden scene root, built by a registered builder.
 /// The scene root stays inactive while the builder runs, so nothing wakes up half-built.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -29,7 +29,9 @@ public:
     GameObject* Find(std::string_view path) const;
 
     /// The first behaviour of type T on an object active in the hierarchy, depth first.
-    template <class T> T* FindObjectOfType() const { return root_->GetComponentInChildren<T>(false); }
+    template <class T> T* FindObjectOfType() const {
+        return root_->GetComponentInChildren<T>(false);
+    }
 
     void QueueDestroy(GameObject* object);
     /// Frees the objects destroyed this frame: disabled, OnDestroy, then deleted.
@@ -40,7 +42,7 @@ public:
     /// Disables every object (ending subscriptions and sequences), then runs OnDestroy.
     void Unload();
 
-private:
+  private:
     void DestroyHooks(GameObject& object);
 
     Engine& engine_;
@@ -53,7 +55,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 /// Scene builders by name, filled by file-scope registrations and by tests.
 class SceneRegistry {
-public:
+  public:
     static bool Register(const std::string& name, SceneBuilder builder);
     static const SceneBuilder* Find(const std::string& name);
 };

@@ -8,7 +8,7 @@ namespace engine {
 /// A timed sequence: a coroutine run by a behaviour (`StartSequence`) that waits with
 /// `co_await Seconds(t)` or `co_await NextFrame()` between its steps.
 class Sequence {
-public:
+  public:
     struct promise_type {
         float waitSeconds = 0;
         Sequence get_return_object() {
@@ -36,7 +36,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle_{};
 };
 

@@ -71,9 +71,8 @@ void SequenceScheduler::StopAllOf(const Behaviour& owner) {
 }
 
 bool SequenceScheduler::IsRunning(SequenceId id) const {
-    return std::any_of(running_.begin(), running_.end(), [id](const auto& r) {
-        return r->id == id.value && r->handle && r->owner;
-    });
+    return std::any_of(running_.begin(), running_.end(),
+                       [id](const auto& r) { return r->id == id.value && r->handle && r->owner; });
 }
 
 void SequenceScheduler::Tick() {

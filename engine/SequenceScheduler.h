@@ -12,8 +12,9 @@ class Behaviour;
 
 /// Runs the timed sequences of every behaviour, after the frame's updates.
 class SequenceScheduler {
-public:
-    SequenceScheduler(const double& clock, const std::uint64_t& frame) : clock_(clock), frame_(frame) {}
+  public:
+    SequenceScheduler(const double& clock, const std::uint64_t& frame)
+        : clock_(clock), frame_(frame) {}
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
@@ -26,7 +27,7 @@ public:
     void Tick();
     int RunningCount() const;
 
-private:
+  private:
     struct Running {
         std::uint64_t id = 0;
         const Behaviour* owner = nullptr;

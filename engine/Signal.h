@@ -14,7 +14,7 @@ class Behaviour;
 /// subscribe, unsubscribe or emit again from inside a call: a listener added during an emit
 /// is not called by that emit, one removed during it is not called after its removal.
 template <class... Args> class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Subscription Subscribe(Listener fn) {
@@ -41,11 +41,12 @@ public:
 
     int ListenerCount() const {
         int n = 0;
-        for (const auto& entry : entries_) n += *entry->alive ? 1 : 0;
+        for (const auto& entry : entries_)
+            n += *entry->alive ? 1 : 0;
         return n;
     }
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<bool> alive;
         Listener fn;

@@ -11,7 +11,7 @@ namespace engine {
 /// loaded scene, found among active objects on first use and cached; searched again once the
 /// cached one is gone or another scene has been loaded.
 template <class T> class SingleInstance {
-public:
+  public:
     static T* Instance() {
         if (!Engine::HasCurrent()) return nullptr;
         Engine& engine = Engine::Current();
@@ -24,7 +24,7 @@ public:
         return cache_.Get();
     }
 
-private:
+  private:
     static inline Ref<T> cache_;
     static inline std::uint64_t generation_ = 0;
     static inline const Engine* engineOf_ = nullptr;

@@ -8,7 +8,7 @@ namespace engine {
 /// One listener's registration with a signal or an observable value. Ending it (or letting the
 /// signal die first) is always safe; ending it twice does nothing.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
 
@@ -21,7 +21,7 @@ public:
         return flag && *flag;
     }
 
-private:
+  private:
     std::weak_ptr<bool> alive_;
 };
 

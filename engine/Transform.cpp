@@ -32,7 +32,9 @@ Vec2 Transform::AnchorReference() const {
     return {pr.x + ps.x * ax, pr.y + ps.y * ay};
 }
 
-Vec2 Transform::AnchoredPosition() const { return localPosition.xy() - AnchorReference(); }
+Vec2 Transform::AnchoredPosition() const {
+    return localPosition.xy() - AnchorReference();
+}
 
 void Transform::SetAnchoredPosition(Vec2 p) {
     const Vec2 local = AnchorReference() + p;
@@ -65,7 +67,9 @@ void Transform::SetPosition(Vec3 world) {
     localPosition = {local.x, local.y, world.z};
 }
 
-Vec2 Transform::WorldToLocalPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+Vec2 Transform::WorldToLocalPoint(Vec2 world) const {
+    return LocalToWorld().Inverse().Apply(world);
+}
 
 Vec3 Transform::LossyScale() const {
     const Transform* p = parent();

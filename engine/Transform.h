@@ -12,7 +12,7 @@ class GameObject;
 /// element (size, anchors, pivot). Canvas objects live in pixels on screen, world objects in
 /// world units under the camera.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -53,7 +53,7 @@ public:
     /// Sets a stretch-to-fill rect over the parent, as a full-screen cover wants.
     void StretchToParent();
 
-private:
+  private:
     Vec2 AnchorReference() const;
     GameObject& owner_;
 };

@@ -1,6 +1,3 @@
-#include <cstdint> // tweeny needs the fixed-width integers declared first
-#include <tweeny/easing.h>
-
 #include "Tween.h"
 
 #include "Engine.h"
@@ -8,20 +5,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint> // tweeny needs the fixed-width integers declared first
+#include <tweeny/easing.h>
 
 namespace engine {
 
 float ApplyEase(Ease ease, float t) {
     using E = tweeny::easing;
     switch (ease) {
-    case Ease::Linear: return E::linear.run(t, 0.f, 1.f);
-    case Ease::InQuad: return E::quadraticIn.run(t, 0.f, 1.f);
-    case Ease::OutQuad: return E::quadraticOut.run(t, 0.f, 1.f);
-    case Ease::InOutQuad: return E::quadraticInOut.run(t, 0.f, 1.f);
-    case Ease::OutCubic: return E::cubicOut.run(t, 0.f, 1.f);
-    case Ease::InOutSine: return E::sinusoidalInOut.run(t, 0.f, 1.f);
-    case Ease::OutBack: return E::backOut.run(t, 0.f, 1.f);
-    case Ease::OutBounce: return E::bounceOut.run(t, 0.f, 1.f);
+    case Ease::Linear:
+        return E::linear.run(t, 0.f, 1.f);
+    case Ease::InQuad:
+        return E::quadraticIn.run(t, 0.f, 1.f);
+    case Ease::OutQuad:
+        return E::quadraticOut.run(t, 0.f, 1.f);
+    case Ease::InOutQuad:
+        return E::quadraticInOut.run(t, 0.f, 1.f);
+    case Ease::OutCubic:
+        return E::cubicOut.run(t, 0.f, 1.f);
+    case Ease::InOutSine:
+        return E::sinusoidalInOut.run(t, 0.f, 1.f);
+    case Ease::OutBack:
+        return E::backOut.run(t, 0.f, 1.f);
+    case Ease::OutBounce:
+        return E::bounceOut.run(t, 0.f, 1.f);
     }
     return t;
 }
@@ -57,7 +64,9 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
     return *this;
 }
 
-bool TweenHandle::IsPlaying() const { return manager_ && manager_->FindTween(id_) != nullptr; }
+bool TweenHandle::IsPlaying() const {
+    return manager_ && manager_->FindTween(id_) != nullptr;
+}
 
 void TweenHandle::Kill() {
     if (auto* t = manager_ ? manager_->FindTween(id_) : nullptr) t->killed = true;
@@ -126,7 +135,8 @@ TweenHandle TweenManager::ShakeScale(GameObject& target, float duration, float s
             t->shakePoints.push_back({0, 0, 0});
             break;
         }
-        const float fade = fadeOut ? 1.f - static_cast<float>(i) / static_cast<float>(points - 1) : 1.f;
+        const float fade =
+            fadeOut ? 1.f - static_cast<float>(i) / static_cast<float>(points - 1) : 1.f;
         const float rad = angle * 3.14159265f / 180.f;
         const float len = strength * fade;
         t->shakePoints.push_back({std::cos(rad) * len, std::sin(rad) * len, 0});
@@ -147,10 +157,18 @@ void TweenManager::Apply(Tween& t, float progress) {
     case Property::LocalPosition:
         tr.localPosition = t.from + (t.to - t.from) * e;
         break;
-    case Property::LocalX: tr.localPosition.x = Lerp(t.from.x, t.to.x, e); break;
-    case Property::LocalY: tr.localPosition.y = Lerp(t.from.y, t.to.y, e); break;
-    case Property::Scale: tr.localScale = t.from + (t.to - t.from) * e; break;
-    case Property::ScaleX: tr.localScale.x = Lerp(t.from.x, t.to.x, e); break;
+    case Property::LocalX:
+        tr.localPosition.x = Lerp(t.from.x, t.to.x, e);
+        break;
+    case Property::LocalY:
+        tr.localPosition.y = Lerp(t.from.y, t.to.y, e);
+        break;
+    case Property::Scale:
+        tr.localScale = t.from + (t.to - t.from) * e;
+        break;
+    case Property::ScaleX:
+        tr.localScale.x = Lerp(t.from.x, t.to.x, e);
+        break;
     case Property::ShakeScale: {
         const auto& pts = t.shakePoints;
         const float pos = progress * static_cast<float>(pts.size());

@@ -19,7 +19,7 @@ float ApplyEase(Ease ease, float t);
 
 /// A handle to a running tween; harmless once the tween has ended.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenManager* manager, std::uint64_t id) : manager_(manager), id_(id) {}
     TweenHandle& SetEase(Ease ease);
@@ -28,7 +28,7 @@ public:
     bool IsPlaying() const;
     void Kill();
 
-private:
+  private:
     TweenManager* manager_ = nullptr;
     std::uint64_t id_ = 0;
 };
@@ -36,7 +36,7 @@ private:
 /// Tweens of local position, scale and scale shakes, advanced after the sequences. A tween
 /// that reaches its end sets the exact end value and then runs its completion, in that frame.
 class TweenManager {
-public:
+  public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -60,7 +60,7 @@ public:
 
     struct Tween;
 
-private:
+  private:
     friend class TweenHandle;
     Tween* FindTween(std::uint64_t id);
     TweenHandle Add(std::unique_ptr<Tween> tween);

@@ -34,7 +34,17 @@ struct AudioClip {
     bool operator==(const AudioClip& o) const { return key == o.key; }
 };
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlign {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 /// Corners in screen pixels, origin bottom-left: bottom-left, bottom-right, top-right, top-left.
 using Quad = std::array<Vec2, 4>;
@@ -57,7 +67,7 @@ struct TextCommand {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual Vec2 ScreenSize() const = 0;
     virtual void BeginFrame(Color clear) = 0;
@@ -69,7 +79,7 @@ public:
 using VoiceId = int;
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     /// Starts a clip; returns 0 when it could not be played.
     virtual VoiceId Play(const AudioClip& clip, bool loop, float volume) = 0;
@@ -99,20 +109,20 @@ struct InputFrame {
     std::vector<TouchPoint> touches; ///< fingers on the screen (a held mouse counts as one)
     bool backPressed = false;
     Vec3 acceleration{0, -1, 0};
-    std::string text;          ///< text typed for a focused text field (UTF-8)
-    int backspaces = 0;        ///< delete presses for a focused text field
+    std::string text;   ///< text typed for a focused text field (UTF-8)
+    int backspaces = 0; ///< delete presses for a focused text field
     bool submitPressed = false;
     bool quitRequested = false;
 };
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void Poll(InputFrame& frame) = 0;
 };
 
 class Storage {
-public:
+  public:
     virtual ~Storage() = default;
     virtual bool Exists(const std::string& key) = 0;
     virtual std::int32_t LoadInt(const std::string& key) = 0;
@@ -120,7 +130,7 @@ public:
 };
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void OpenURL(const std::string& url) = 0;
     virtual void Quit() = 0;
@@ -158,7 +168,7 @@ struct RewardedVideoEvents {
 /// the frame's input first, draws it over the scene, and holds the game while a full-screen
 /// ad is up.
 class AdNetwork {
-public:
+  public:
     virtual ~AdNetwork() = default;
 
     virtual AdHandle CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Button::Awake() { ApplyTint(); }
+void Button::Awake() {
+    ApplyTint();
+}
 
 Graphic* Button::Target() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -27,7 +29,9 @@ void Button::Click() {
     if (interactable_ && isActiveAndEnabled()) onClick_.Emit();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::OnPointerDown(const PointerEventData&) {
     pressed_ = over_ = true;

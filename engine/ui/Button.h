@@ -15,7 +15,7 @@ class Button : public Behaviour,
                public IPointerUpHandler,
                public IPointerEnterHandler,
                public IPointerExitHandler {
-public:
+  public:
     static constexpr Color kPressedTint{200, 200, 200, 255};
     static constexpr Color kDisabledTint{200, 200, 200, 128};
 
@@ -33,11 +33,11 @@ public:
     void OnPointerEnter(const PointerEventData& e) override;
     void OnPointerExit(const PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     void ApplyTint();
     Graphic* Target();
 

@@ -28,8 +28,12 @@ void Canvas::OnAttach() {
     if (isRoot && Engine::HasCurrent()) Layout(Input::screenSize());
 }
 
-Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const { return transform().LocalToWorld().Apply(canvasPoint); }
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+    return transform().LocalToWorld().Apply(canvasPoint);
+}
 
-Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return transform().WorldToLocalPoint(screen); }
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+    return transform().WorldToLocalPoint(screen);
+}
 
 } // namespace engine

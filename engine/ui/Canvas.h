@@ -9,7 +9,7 @@ namespace engine {
 /// off), centred, and its rect grows to cover the margins, so a stretched background fills
 /// them. A child's world position is its position on the screen in pixels.
 class Canvas : public Behaviour {
-public:
+  public:
     Vec2 referenceResolution{1080, 1920};
     /// Draws above canvases with a lower order; ties keep hierarchy order.
     int sortingOrder = 0;
@@ -22,7 +22,7 @@ public:
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
 
-protected:
+  protected:
     /// Fits itself at once, so that a scene builder places children against the real rect.
     void OnAttach() override;
 };

@@ -56,7 +56,8 @@ void CollectUnder(GameObject& o, std::vector<Graphic*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& b : o.behaviours())
         if (auto* g = AsRole<Graphic>(b.get()); g && g->isActiveAndEnabled()) out.push_back(g);
-    for (const auto& c : o.children()) CollectUnder(*c, out);
+    for (const auto& c : o.children())
+        CollectUnder(*c, out);
 }
 
 void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
@@ -65,7 +66,8 @@ void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
         out.push_back(canvas);
         return;
     }
-    for (const auto& c : o.children()) CollectCanvases(*c, out);
+    for (const auto& c : o.children())
+        CollectCanvases(*c, out);
 }
 
 } // namespace
@@ -74,11 +76,13 @@ void EventSystem::CollectGraphics(std::vector<Graphic*>& out) const {
     Scene* s = engine_.scene();
     if (!s) return;
     std::vector<Canvas*> canvases;
-    for (const auto& root : s->root().children()) CollectCanvases(*root, canvases);
+    for (const auto& root : s->root().children())
+        CollectCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    for (Canvas* canvas : canvases) CollectUnder(canvas->gameObject(), out);
+    for (Canvas* canvas : canvases)
+        CollectUnder(canvas->gameObject(), out);
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {
@@ -93,9 +97,15 @@ GameObject* EventSystem::RaycastTop(Vec2 screen) const {
 void EventSystem::Process(const InputFrame& frame) {
     for (const PointerEvent& e : frame.pointerEvents) {
         switch (e.edge) {
-        case PointerEdge::Move: Move(e.position); break;
-        case PointerEdge::Down: Down(e.position); break;
-        case PointerEdge::Up: Up(e.position); break;
+        case PointerEdge::Move:
+            Move(e.position);
+            break;
+        case PointerEdge::Down:
+            Down(e.position);
+            break;
+        case PointerEdge::Up:
+            Up(e.position);
+            break;
         }
     }
     if (!frame.pointerPresent && !pressed_) UpdateHover(nullptr);
@@ -141,19 +151,24 @@ void EventSystem::Down(Vec2 position) {
     GameObject* drag = NearestHandler<IDragHandler>(hit);
     dragTarget_ = drag ? drag : NearestHandler<IBeginDragHandler>(hit);
     data_.pressed = pressTarget_ ? pressTarget_.Get() : clickTarget_.Get();
-    if (InputField* field = focus(); field && &field->gameObject() != clickTarget_.Get()) SetFocus(nullptr);
-    Send<IPointerDownHandler>(pressTarget_.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    if (InputField* field = focus(); field && &field->gameObject() != clickTarget_.Get())
+        SetFocus(nullptr);
+    Send<IPointerDownHandler>(pressTarget_.Get(),
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::Up(Vec2 position) {
     data_.delta = position - data_.position;
     data_.position = position;
     GameObject* hit = RaycastTop(position);
-    Send<IPointerUpHandler>(pressTarget_.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    Send<IPointerUpHandler>(pressTarget_.Get(),
+                            [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     if (dragging_) {
         Send<IEndDragHandler>(dragTarget_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
-    } else if (GameObject* click = clickTarget_.Get(); click && NearestHandler<IPointerClickHandler>(hit) == click) {
-        Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+    } else if (GameObject* click = clickTarget_.Get();
+               click && NearestHandler<IPointerClickHandler>(hit) == click) {
+        Send<IPointerClickHandler>(click,
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     }
     pressed_ = dragging_ = false;
     pressTarget_.Reset();
@@ -164,7 +179,8 @@ void EventSystem::Up(Vec2 position) {
 
 void EventSystem::UpdateHover(GameObject* hit) {
     std::vector<Ref<GameObject>> chain;
-    for (GameObject* o = hit; o && o->parent(); o = o->parent()) chain.emplace_back(o);
+    for (GameObject* o = hit; o && o->parent(); o = o->parent())
+        chain.emplace_back(o);
     auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* o) {
         return std::any_of(list.begin(), list.end(), [o](const auto& r) { return r.Get() == o; });
     };
@@ -173,7 +189,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
             Send<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         if (GameObject* o = it->Get(); o && !contains(hoverChain_, o))
-            Send<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+            Send<IPointerEnterHandler>(o,
+                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
     hoverChain_ = std::move(chain);
 }
 
@@ -186,7 +203,9 @@ void EventSystem::SetFocus(InputField* field) {
     if (System* sys = engine_.platform().system) sys->SetTextInput(field != nullptr);
 }
 
-InputField* EventSystem::focus() const { return focus_.Get(); }
+InputField* EventSystem::focus() const {
+    return focus_.Get();
+}
 
 void EventSystem::Reset() {
     pressed_ = dragging_ = false;

@@ -18,7 +18,7 @@ class InputField;
 /// hierarchy that handles it. A drag starts only once the pointer has moved past the
 /// threshold; a drag suppresses the click.
 class EventSystem {
-public:
+  public:
     static constexpr float kDragThreshold = 10; ///< screen pixels
 
     explicit EventSystem(Engine& engine) : engine_(engine) {}
@@ -35,7 +35,7 @@ public:
     /// Forgets presses, hovers and focus (after a scene load).
     void Reset();
 
-private:
+  private:
     void Move(Vec2 position);
     void Down(Vec2 position);
     void Up(Vec2 position);

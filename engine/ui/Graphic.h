@@ -8,7 +8,7 @@ namespace engine {
 /// Something drawn on a canvas. `color` is the game's own colour; a button's press or
 /// disabled tint multiplies it when drawn without changing it.
 class Graphic : public Behaviour {
-public:
+  public:
     static constexpr EngineRole kRole = EngineRole::Graphic;
     Graphic() { AddRole(kRole); }
     Color color = Color::White();
@@ -22,7 +22,7 @@ public:
 
 /// A picture filling the object's rect, or a plain coloured rectangle without one.
 class Image : public Graphic {
-public:
+  public:
     Sprite sprite;
     bool preserveAspect = false;
     void Draw(Renderer& renderer) const override;
@@ -30,7 +30,7 @@ public:
 
 /// A UTF-8 label laid out in the object's rect.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     Font font;

@@ -12,7 +12,7 @@ namespace engine {
 /// An editable text box. A tap focuses it and asks the platform for text input (a phone
 /// shows its keyboard); typed text arrives through the event system.
 class InputField : public Behaviour, public IPointerClickHandler {
-public:
+  public:
     /// The label that shows the text, and the hint shown while it is empty.
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
@@ -32,11 +32,11 @@ public:
 
     void OnPointerClick(const PointerEventData& e) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class EventSystem;
     void Refresh();
     std::string text_;

@@ -7,8 +7,8 @@ namespace engine {
 Affine2 Camera::WorldToScreen(Vec2 screen) const {
     const float pixelsPerUnit = screen.y / (2 * orthographicSize);
     const Vec3 eye = transform().Position();
-    return Affine2::Translate({screen.x / 2, screen.y / 2}) * Affine2::Scale({pixelsPerUnit, pixelsPerUnit}) *
-           Affine2::Translate({-eye.x, -eye.y});
+    return Affine2::Translate({screen.x / 2, screen.y / 2}) *
+           Affine2::Scale({pixelsPerUnit, pixelsPerUnit}) * Affine2::Translate({-eye.x, -eye.y});
 }
 
 Quad SpriteRenderer::WorldQuad() const {

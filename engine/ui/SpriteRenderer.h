@@ -8,7 +8,7 @@ namespace engine {
 /// The orthographic camera of a world-space scene: it shows `orthographicSize` world units
 /// above and below its position.
 class Camera : public Behaviour {
-public:
+  public:
     static constexpr EngineRole kRole = EngineRole::Camera;
     Camera() { AddRole(kRole); }
     float orthographicSize = 5;
@@ -19,7 +19,7 @@ public:
 
 /// A picture in world space, `size` world units large, centred on its object.
 class SpriteRenderer : public Behaviour {
-public:
+  public:
     static constexpr EngineRole kRole = EngineRole::Sprite;
     SpriteRenderer() { AddRole(kRole); }
     Sprite sprite;

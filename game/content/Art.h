@@ -33,12 +33,20 @@ inline engine::Sprite ShapeSprite(Shape shape, int drawing = 0) {
 }
 
 /// The background paper of the game screen and the menu.
-inline engine::Sprite Background() { return {"shape:paper"}; }
+inline engine::Sprite Background() {
+    return {"shape:paper"};
+}
 
 /// Fonts: the main hand-drawn face, its bold cut, and the three faces of the font wobble.
-inline engine::Font MainFont() { return {"main"}; }
-inline engine::Font BoldFont() { return {"bold"}; }
-inline engine::Font WobbleFont(int n) { return {"wobble" + std::to_string(n)}; }
+inline engine::Font MainFont() {
+    return {"main"};
+}
+inline engine::Font BoldFont() {
+    return {"bold"};
+}
+inline engine::Font WobbleFont(int n) {
+    return {"wobble" + std::to_string(n)};
+}
 
 /// Colours of the game's palette.
 namespace Palette {

@@ -8,10 +8,14 @@
 
 namespace Wobblewit::Sounds {
 
-inline engine::AudioClip Clip(const std::string& key, float seconds = 0) { return {key, seconds}; }
+inline engine::AudioClip Clip(const std::string& key, float seconds = 0) {
+    return {key, seconds};
+}
 
 /// The six tap sounds played for "Bubble": bubble1 .. bubble6.
-inline engine::AudioClip Bubble(int n) { return Clip("bubble" + std::to_string(n), 0.25f); }
+inline engine::AudioClip Bubble(int n) {
+    return Clip("bubble" + std::to_string(n), 0.25f);
+}
 
 // The other effects, by the key of their file:
 //   true, false, win, blood, punch, eating, fart, motor, explosion, water,

@@ -12,8 +12,9 @@ constexpr float kQuestionHeight = 300;
 constexpr float kOptionHeight = 170;
 constexpr float kOptionStepY = kOptionHeight + 40;
 
-const engine::Color kOptionColors[] = {Art::Palette::Blue,   Art::Palette::Orange, Art::Palette::Purple,
-                                       Art::Palette::Pink,   Art::Palette::Green,  Art::Palette::Red};
+const engine::Color kOptionColors[] = {Art::Palette::Blue,   Art::Palette::Orange,
+                                       Art::Palette::Purple, Art::Palette::Pink,
+                                       Art::Palette::Green,  Art::Palette::Red};
 
 // Advance widths of the printable ASCII letters of the game's face (Comic Neue Bold), from
 // ' ' to '~', in thousandths of the font size.
@@ -33,7 +34,9 @@ float CharWidth(unsigned char lead) {
 }
 
 // Up to three options stand in one row, four in two columns, five or six in three.
-int OptionColumns(int count) { return count <= 3 ? count : count == 4 ? 2 : 3; }
+int OptionColumns(int count) {
+    return count <= 3 ? count : count == 4 ? 2 : 3;
+}
 
 int OptionRows(int count) {
     const int columns = OptionColumns(count);
@@ -43,7 +46,8 @@ int OptionRows(int count) {
 // Where the first word of a centred sentence begins.
 float SentenceLeft(const std::vector<Word>& words, float fontSize) {
     float total = 0;
-    for (const Word& w : words) total += TextWidth(w.text, fontSize);
+    for (const Word& w : words)
+        total += TextWidth(w.text, fontSize);
     total += kWordGap * fontSize * static_cast<float>(words.size() - 1);
     return -total / 2;
 }
@@ -58,7 +62,8 @@ float TextWidth(const std::string& text, float fontSize) {
 }
 
 engine::GameObject& PlayArea(engine::GameObject& level, float scale, engine::Vec2 offset) {
-    engine::GameObject& area = Ui::Node(level, "Play", kPlayAreaCentre + offset, kPlayAreaSize * (1 / scale));
+    engine::GameObject& area =
+        Ui::Node(level, "Play", kPlayAreaCentre + offset, kPlayAreaSize * (1 / scale));
     area.transform().localScale = {scale, scale, 1};
     return area;
 }
@@ -66,7 +71,8 @@ engine::GameObject& PlayArea(engine::GameObject& level, float scale, engine::Vec
 engine::Text& Question(engine::GameObject& area, std::string text, float y, float fontSize) {
     Ui::LabelStyle style;
     style.fontSize = fontSize;
-    engine::Text& label = Ui::Label(area, "Question", std::move(text), {0, y}, {960, kQuestionHeight}, style);
+    engine::Text& label =
+        Ui::Label(area, "Question", std::move(text), {0, y}, {960, kQuestionHeight}, style);
     Ui::WobbleFonts(label);
     return label;
 }
@@ -123,12 +129,13 @@ engine::GameObject& PictureArea(engine::GameObject& area, float bottom) {
     return Ui::Node(area, "Gambar", {0, (top + bottom) / 2}, {1000, top - bottom});
 }
 
-std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector<std::string>& labels,
-                                     float y) {
+std::vector<engine::Button*> Options(engine::GameObject& area,
+                                     const std::vector<std::string>& labels, float y) {
     const int count = static_cast<int>(labels.size());
     const int columns = OptionColumns(count);
     const int rows = OptionRows(count);
-    const engine::Vec2 size = columns == 3 ? engine::Vec2{300, kOptionHeight} : engine::Vec2{440, kOptionHeight};
+    const engine::Vec2 size =
+        columns == 3 ? engine::Vec2{300, kOptionHeight} : engine::Vec2{440, kOptionHeight};
     const float stepX = size.x + 40, stepY = kOptionStepY;
     std::vector<engine::Button*> buttons;
     for (int i = 0; i < count; ++i) {
@@ -136,20 +143,22 @@ std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector
         const int inRow = std::min(columns, count - row * columns); // a short last row is centred
         const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2) * stepX;
         const float oy = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
-        buttons.push_back(&Ui::Button(area, "Option" + std::to_string(i + 1), labels[static_cast<size_t>(i)],
-                                      {x, y + oy}, size, kOptionColors[i % 6]));
+        buttons.push_back(&Ui::Button(area, "Option" + std::to_string(i + 1),
+                                      labels[static_cast<size_t>(i)], {x, y + oy}, size,
+                                      kOptionColors[i % 6]));
     }
     return buttons;
 }
 
-std::vector<engine::Image*> PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs,
-                                       float y, float size) {
-    const float step = std::min(size * 1.15f, 1000.f / static_cast<float>(std::max<size_t>(1, glyphs.size())));
+std::vector<engine::Image*>
+PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs, float y, float size) {
+    const float step =
+        std::min(size * 1.15f, 1000.f / static_cast<float>(std::max<size_t>(1, glyphs.size())));
     std::vector<engine::Image*> pictures;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(glyphs.size() - 1) / 2) * step;
-        engine::Image& picture =
-            Ui::Emoji(area, "Picture" + std::to_string(i + 1), glyphs[i], {x, y}, std::min(size, step * 0.95f));
+        engine::Image& picture = Ui::Emoji(area, "Picture" + std::to_string(i + 1), glyphs[i],
+                                           {x, y}, std::min(size, step * 0.95f));
         Ui::WobbleEmoji(picture, glyphs[i]);
         pictures.push_back(&picture);
     }
@@ -157,7 +166,8 @@ std::vector<engine::Image*> PictureRow(engine::GameObject& area, const std::vect
 }
 
 engine::Button& AcceptButton(engine::GameObject& area, std::string label, float y) {
-    return Ui::Button(area, "AcceptButton", std::move(label), {0, y}, {520, 170}, Art::Palette::Green);
+    return Ui::Button(area, "AcceptButton", std::move(label), {0, y}, {520, 170},
+                      Art::Palette::Green);
 }
 
 } // namespace Wobblewit::LevelUi

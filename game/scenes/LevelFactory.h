@@ -39,8 +39,7 @@ struct Word {
 /// A centred line of words at `y`. Returns the buttons of the target words in order. The
 /// widths are estimated from the letters, close enough for the hand-drawn face.
 std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::string& name,
-                                      const std::vector<Word>& words, float y,
-                                      float fontSize = 72);
+                                      const std::vector<Word>& words, float y, float fontSize = 72);
 
 /// The x offsets from the line's centre of every character of a Sentence line that is one
 /// of `letters` (ASCII), in reading order: for levels that point at letters of a sentence.
@@ -53,8 +52,8 @@ float TextWidth(const std::string& text, float fontSize);
 /// Option buttons "Option1".."OptionN" centred on `y`: one row for two or three, two columns
 /// for four, three columns for five or six (a short last row centred). Returns the buttons in
 /// order.
-std::vector<engine::Button*> Options(engine::GameObject& area, const std::vector<std::string>& labels,
-                                     float y = kOptionsY);
+std::vector<engine::Button*> Options(engine::GameObject& area,
+                                     const std::vector<std::string>& labels, float y = kOptionsY);
 
 /// The top edge of the grid that Options lays out for `count` buttons centred on `y`.
 float OptionsTop(int count, float y = kOptionsY);
@@ -64,8 +63,9 @@ float OptionsTop(int count, float y = kOptionsY);
 engine::GameObject& PictureArea(engine::GameObject& area, float bottom = OptionsTop(4));
 
 /// A row of emoji pictures "Picture1".."PictureN" centred on `y`, each wobbling.
-std::vector<engine::Image*> PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs,
-                                       float y, float size = 200);
+std::vector<engine::Image*> PictureRow(engine::GameObject& area,
+                                       const std::vector<std::string>& glyphs, float y,
+                                       float size = 200);
 
 /// The big green accept button of a level ("Lanjut" by default), at the bottom of the area.
 engine::Button& AcceptButton(engine::GameObject& area, std::string label = "Lanjut",

@@ -7,7 +7,8 @@ namespace engine::headless {
 VoiceId HeadlessAudio::Play(const AudioClip& clip, bool loop, float volume) {
     played.push_back({clip.key, now, loop, volume});
     const VoiceId id = next_++;
-    voices_[id] = {clip.key, now, clip.lengthSeconds > 0 ? clip.lengthSeconds : 0.5, loop, false, volume};
+    voices_[id] = {clip.key, now,   clip.lengthSeconds > 0 ? clip.lengthSeconds : 0.5,
+                   loop,     false, volume};
     return id;
 }
 
@@ -45,7 +46,8 @@ void HeadlessInput::Poll(InputFrame& frame) {
     next.pointerPosition = frame.pointerPosition;
     next.acceleration = frame.acceleration;
     next.touches = frame.touches;
-    for (auto& t : next.touches) t.delta = {};
+    for (auto& t : next.touches)
+        t.delta = {};
 }
 
 void HeadlessSystem::Log(const std::string& line) {

@@ -12,7 +12,7 @@ namespace engine::headless {
 
 /// Keeps the last frame's draw commands.
 class HeadlessRenderer : public Renderer {
-public:
+  public:
     Vec2 screen{1080, 1920};
     std::vector<QuadCommand> quads, lastQuads;
     std::vector<TextCommand> texts, lastTexts;
@@ -35,7 +35,7 @@ public:
 /// Records every sound started; voices end after their clip's length (half a second when
 /// unknown) unless they loop.
 class HeadlessAudio : public AudioDevice {
-public:
+  public:
     struct Played {
         std::string clip;
         double time = 0;
@@ -53,7 +53,7 @@ public:
     /// Clips playing now, loops included.
     std::vector<std::string> Playing() const;
 
-private:
+  private:
     struct Voice {
         std::string clip;
         double start = 0, length = 0.5;
@@ -66,13 +66,13 @@ private:
 
 /// The input of the next frame, written by the test harness.
 class HeadlessInput : public InputSource {
-public:
+  public:
     InputFrame next;
     void Poll(InputFrame& frame) override;
 };
 
 class HeadlessStorage : public Storage {
-public:
+  public:
     std::map<std::string, std::int32_t> values;
     int saves = 0;
     bool Exists(const std::string& key) override { return values.count(key) > 0; }
@@ -87,7 +87,7 @@ public:
 };
 
 class HeadlessSystem : public System {
-public:
+  public:
     std::vector<std::string> links, log;
     bool quit = false, textInput = false;
     bool echo = false; ///< also print log lines to stderr
@@ -108,8 +108,8 @@ struct HeadlessPlatform {
     /// No advert ever fills unless a test sets the fill, so play is never held by one.
     engine::ads::SimulatedAdNetwork ads{engine::ads::AdFill::Never()};
     Platform Wire(Storage* storageOverride = nullptr) {
-        return {&renderer, &audio, &input, storageOverride ? storageOverride : &storage, &system,
-                &ads};
+        return {&renderer, &audio, &input, storageOverride ? storageOverride : &storage,
+                &system,   &ads};
     }
 };
 

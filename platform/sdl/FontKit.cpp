@@ -22,10 +22,10 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(
     // differently in each, so the cycle wobbles instead of jumping.
     const char* face = "ComicNeue-Bold.otf";
     recipes_ = {{"main", {face, 0, false}},
-              {"bold", {face, 0, true}},
-              {"wobble1", {face, 1, false}},
-              {"wobble2", {face, 2, false}},
-              {"wobble3", {face, 3, false}}};
+                {"bold", {face, 0, true}},
+                {"wobble1", {face, 1, false}},
+                {"wobble2", {face, 2, false}},
+                {"wobble3", {face, 3, false}}};
     ok_ = TTF_Init() == 0;
     if (!ok_) {
         log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());

@@ -16,7 +16,9 @@ GameHarness::GameHarness(Vec2 screen, engine::Storage* storage) {
     engine_ = std::make_unique<engine::Engine>(platform_.Wire(storage), 12345);
 }
 
-GameHarness::~GameHarness() { engine_.reset(); }
+GameHarness::~GameHarness() {
+    engine_.reset();
+}
 
 engine::Scene& GameHarness::scene() {
     engine::Scene* s = engine_->scene();
@@ -24,7 +26,9 @@ engine::Scene& GameHarness::scene() {
     return *s;
 }
 
-void GameHarness::Load(const std::string& sceneName) { engine_->LoadSceneNow(sceneName); }
+void GameHarness::Load(const std::string& sceneName) {
+    engine_->LoadSceneNow(sceneName);
+}
 
 void GameHarness::Build(std::function<void(engine::Scene&)> builder) {
     engine::SceneRegistry::Register("HarnessScene", std::move(builder));
@@ -40,7 +44,9 @@ void GameHarness::Frames(int n) {
     }
 }
 
-void GameHarness::Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+void GameHarness::Seconds(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-6)));
+}
 
 bool GameHarness::Until(const std::function<bool()>& done, double maxSeconds) {
     for (double t = 0; t < maxSeconds; t += kFrame) {
@@ -50,7 +56,9 @@ bool GameHarness::Until(const std::function<bool()>& done, double maxSeconds) {
     return done();
 }
 
-GameObject* GameHarness::Find(const std::string& path) { return scene().Find(path); }
+GameObject* GameHarness::Find(const std::string& path) {
+    return scene().Find(path);
+}
 
 GameObject& GameHarness::Get(const std::string& path) {
     GameObject* o = Find(path);
@@ -102,7 +110,8 @@ bool GameHarness::Tap(const std::string& path) {
     const Vec2 at = ScreenCenterOf(o);
     GameObject* top = engine_->events().RaycastTop(at);
     bool reached = false;
-    for (GameObject* t = top; t; t = t->parent()) reached = reached || t == &o;
+    for (GameObject* t = top; t; t = t->parent())
+        reached = reached || t == &o;
     TapScreen(at);
     return reached;
 }
@@ -147,7 +156,8 @@ void GameHarness::PressHold(const std::string& path, double seconds) {
 
 void GameHarness::DragScreen(Vec2 from, Vec2 to, int steps) {
     PointerDown(from);
-    for (int i = 1; i <= steps; ++i) PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     PointerUp();
 }
 
@@ -167,11 +177,14 @@ void GameHarness::SetTouches(const std::vector<Vec2>& positions) {
 }
 
 void GameHarness::Pinch(Vec2 center, float fromDistance, float toDistance, int steps) {
-    auto fingers = [&](float d) { return std::vector<Vec2>{center - Vec2{d / 2, 0}, center + Vec2{d / 2, 0}}; };
+    auto fingers = [&](float d) {
+        return std::vector<Vec2>{center - Vec2{d / 2, 0}, center + Vec2{d / 2, 0}};
+    };
     platform_.input.next.touches.clear();
     SetTouches(fingers(fromDistance));
     for (int i = 1; i <= steps; ++i)
-        SetTouches(fingers(fromDistance + (toDistance - fromDistance) * static_cast<float>(i) / static_cast<float>(steps)));
+        SetTouches(fingers(fromDistance + (toDistance - fromDistance) * static_cast<float>(i) /
+                                              static_cast<float>(steps)));
     SetTouches({});
 }
 
@@ -193,7 +206,8 @@ void GameHarness::SetAcceleration(Vec3 g) {
 }
 
 void GameHarness::Shake() {
-    for (int i = 0; i < 6; ++i) SetAcceleration(i % 2 ? Vec3{-3, -1, 0} : Vec3{3, -1, 0});
+    for (int i = 0; i < 6; ++i)
+        SetAcceleration(i % 2 ? Vec3{-3, -1, 0} : Vec3{3, -1, 0});
     SetAcceleration({0, -1, 0});
 }
 
@@ -208,11 +222,14 @@ const std::vector<engine::headless::HeadlessAudio::Played>& GameHarness::Sounds(
 }
 
 int GameHarness::CountSound(const std::string& clipKey) const {
-    return static_cast<int>(std::count_if(platform_.audio.played.begin(), platform_.audio.played.end(),
+    return static_cast<int>(std::count_if(platform_.audio.played.begin(),
+                                          platform_.audio.played.end(),
                                           [&](const auto& p) { return p.clip == clipKey; }));
 }
 
-void GameHarness::ClearSounds() { platform_.audio.played.clear(); }
+void GameHarness::ClearSounds() {
+    platform_.audio.played.clear();
+}
 
 bool GameHarness::LogContains(const std::string& line) const {
     return std::find(Log().begin(), Log().end(), line) != Log().end();

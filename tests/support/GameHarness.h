@@ -21,7 +21,7 @@ using engine::Vec3;
 /// holds, drags, pinches, the back key, the phone's motion and typing, at 60 frames a second;
 /// then reads objects, texts, sounds, links, log lines and stored values.
 class GameHarness {
-public:
+  public:
     explicit GameHarness(Vec2 screen = {1080, 1920}, engine::Storage* storage = nullptr);
     ~GameHarness();
 
@@ -91,7 +91,7 @@ public:
 
     static constexpr double kFrame = 1.0 / 60.0;
 
-private:
+  private:
     engine::headless::HeadlessPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
 };
