@@ -129,6 +129,20 @@ engine::GameObject& PictureArea(engine::GameObject& area, float bottom) {
     return Ui::Node(area, "Gambar", {0, (top + bottom) / 2}, {1000, top - bottom});
 }
 
+namespace {
+// A long option label shrinks to stay on one line inside its button.
+engine::Button& FitLabel(engine::Button& button) {
+    engine::GameObject* label = button.gameObject().Find("Text");
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (!text) return button;
+    const float room = label->transform().sizeDelta.x;
+    const float width = TextWidth(text->text, text->fontSize);
+    if (width > room) text->fontSize *= room / width;
+    text->wrap = false;
+    return button;
+}
+} // namespace
+
 std::vector<engine::Button*> Options(engine::GameObject& area,
                                      const std::vector<std::string>& labels, float y) {
     const int count = static_cast<int>(labels.size());
@@ -143,9 +157,9 @@ std::vector<engine::Button*> Options(engine::GameObject& area,
         const int inRow = std::min(columns, count - row * columns); // a short last row is centred
         const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2) * stepX;
         const float oy = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
-        buttons.push_back(&Ui::Button(area, "Option" + std::to_string(i + 1),
-                                      labels[static_cast<size_t>(i)], {x, y + oy}, size,
-                                      kOptionColors[i % 6]));
+        buttons.push_back(&FitLabel(Ui::Button(area, "Option" + std::to_string(i + 1),
+                                               labels[static_cast<size_t>(i)], {x, y + oy}, size,
+                                               kOptionColors[i % 6])));
     }
     return buttons;
 }
@@ -166,8 +180,8 @@ PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs, flo
 }
 
 engine::Button& AcceptButton(engine::GameObject& area, std::string label, float y) {
-    return Ui::Button(area, "AcceptButton", std::move(label), {0, y}, {520, 170},
-                      Art::Palette::Green);
+    return FitLabel(Ui::Button(area, "AcceptButton", std::move(label), {0, y}, {520, 170},
+                               Art::Palette::Green));
 }
 
 } // namespace Wobblewit::LevelUi
