@@ -3,6 +3,7 @@
 #include "MainMenuView.h"
 #include "game/content/Links.h"
 #include "game/scenes/MenuFactory.h"
+#include "game/widgets/CentredRow.h"
 #include "game/widgets/ChangingImages.h"
 
 #include <string>
@@ -86,13 +87,12 @@ void BuildChapterScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "PilihBab", false);
     view.pilihBabGmb = &screen;
     MenuUi::WobblyTitle(screen, "Title", "Pilih Bab", {0, kTitleY + 40}, kTitleSize, 150);
-    // the three chapters, above the advert's place in the middle
-    view.bab1Btn = &MenuUi::ChapterCard(screen, "Bab1", "🍌", "Bab 1", "Level 1-20",
-                                        {-340, kChapterRowY}, Yellow);
-    view.bab2Btn = &MenuUi::ChapterCard(screen, "Bab2", "🐔", "Bab 2", "Level 21-40",
-                                        {0, kChapterRowY}, Orange);
-    view.bab3Btn = &MenuUi::ChapterCard(screen, "Bab3", "🚗", "Bab 3", "Level 41-60",
-                                        {340, kChapterRowY}, Pink);
+    // the three chapters, above the advert's place in the middle, centred on those offered
+    engine::GameObject& row = Ui::Node(screen, "Chapters", {0, kChapterRowY}, {1020, 340});
+    row.AddComponent<CentredRow>().spacing = 340;
+    view.bab1Btn = &MenuUi::ChapterCard(row, "Bab1", "🍌", "Bab 1", "Level 1-20", {-340, 0}, Yellow);
+    view.bab2Btn = &MenuUi::ChapterCard(row, "Bab2", "🐔", "Bab 2", "Level 21-40", {0, 0}, Orange);
+    view.bab3Btn = &MenuUi::ChapterCard(row, "Bab3", "🚗", "Bab 3", "Level 41-60", {340, 0}, Pink);
     // a tip in the middle, where the advert shows once chapter 2 is open
     engine::GameObject& tip = Ui::Node(screen, "Tip", {0, 0}, {860, 400});
     MenuUi::WobblyEmoji(tip, "Bulb", "💡", {0, 90}, 170);

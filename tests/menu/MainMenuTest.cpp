@@ -22,6 +22,7 @@ namespace {
 
 const std::string kMain = "Canvas/MenuUtama";
 const std::string kChapters = "Canvas/PilihBab";
+const std::string kCards = kChapters + "/Chapters";
 const std::string kChannels = "Canvas/ChannelYoutube";
 const std::string kCredits = "Canvas/Credit";
 constexpr engine::Color kDimmed{255, 255, 255, 100};
@@ -90,7 +91,7 @@ TEST_P(ChapterGatingTest, ChapterScreenFollowsTheUnlockedChapter) {
     EXPECT_EQ(h.IsActive(kChapters + "/Iklan"), c.advert);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE("chapter " + std::to_string(n));
-        const std::string path = kChapters + "/Bab" + std::to_string(n);
+        const std::string path = kCards + "/Bab" + std::to_string(n);
         const Look look = c.chapters[n - 1];
         ASSERT_EQ(h.IsActive(path), look != Look::Hidden);
         if (look == Look::Hidden) continue;
@@ -124,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainMenuTest, FirstLaunchWithNothingStoredOffersChapterOneOnly) {
     OpenMenu();
     h.Tap(kMain + "/Mainkan");
-    EXPECT_TRUE(Accepts(kChapters + "/Bab1"));
-    EXPECT_FALSE(Accepts(kChapters + "/Bab2"));
-    EXPECT_FALSE(h.IsActive(kChapters + "/Bab3"));
+    EXPECT_TRUE(Accepts(kCards + "/Bab1"));
+    EXPECT_FALSE(Accepts(kCards + "/Bab2"));
+    EXPECT_FALSE(h.IsActive(kCards + "/Bab3"));
     EXPECT_EQ(h.platform().storage.values[Persistence::babOpenedKey], 1);
 }
 
@@ -139,7 +140,7 @@ TEST_P(ChapterStartTest, ChapterButtonStartsPlayAtTheChaptersFirstLevel) {
     OpenMenu(3);
     h.Tap(kMain + "/Mainkan");
     h.ClearSounds();
-    h.Tap(kChapters + "/Bab" + std::to_string(chapter));
+    h.Tap(kCards + "/Bab" + std::to_string(chapter));
     EXPECT_EQ(Taps(), 1);
     ASSERT_EQ(h.scene().name(), "Main");
     h.Frames(1);
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, ChapterStartTest, ::testing::Values(1, 2, 3),
 TEST_F(MainMenuTest, ReturningFromPlayShowsTheMainScreenWithTheNewChapterOpen) {
     OpenMenu();
     h.Tap(kMain + "/Mainkan");
-    h.Tap(kChapters + "/Bab1");
+    h.Tap(kCards + "/Bab1");
     h.Frames(1);
     ASSERT_EQ(h.scene().name(), "Main");
     // play through chapter 1; the game scene stores the unlock as it happens
@@ -170,9 +171,9 @@ TEST_F(MainMenuTest, ReturningFromPlayShowsTheMainScreenWithTheNewChapterOpen) {
     ASSERT_EQ(h.scene().name(), "Menu");
     EXPECT_EQ(Shown(), kMain);
     h.Tap(kMain + "/Mainkan");
-    EXPECT_TRUE(Accepts(kChapters + "/Bab2"));
-    EXPECT_NE(h.ColorOf(kChapters + "/Bab2"), kDimmed);
-    EXPECT_FALSE(Accepts(kChapters + "/Bab3"));
+    EXPECT_TRUE(Accepts(kCards + "/Bab2"));
+    EXPECT_NE(h.ColorOf(kCards + "/Bab2"), kDimmed);
+    EXPECT_FALSE(Accepts(kCards + "/Bab3"));
     EXPECT_TRUE(h.IsActive(kChapters + "/Iklan"));
 }
 

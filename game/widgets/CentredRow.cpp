@@ -1,0 +1,20 @@
+#include "CentredRow.h"
+
+#include "engine/GameObject.h"
+
+namespace Wobblewit {
+
+void CentredRow::Arrange() {
+    int shown = 0;
+    for (const auto& child : gameObject().children())
+        shown += child->activeSelf() ? 1 : 0;
+    float x = -spacing * static_cast<float>(shown - 1) / 2;
+    for (const auto& child : gameObject().children()) {
+        if (!child->activeSelf()) continue;
+        const engine::Vec2 at = child->transform().AnchoredPosition();
+        child->transform().SetAnchoredPosition({x, at.y});
+        x += spacing;
+    }
+}
+
+} // namespace Wobblewit
