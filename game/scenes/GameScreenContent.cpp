@@ -17,11 +17,8 @@ namespace Wobblewit {
 
 namespace {
 
-// The "Bubble" variants come first: the manager picks among the first six by place.
+// The named effects of play, after the six "Bubble" variants the scene's manager starts with.
 void FillEffectTable(AudioManager& audio) {
-    audio.sfx.clear();
-    for (int n = 1; n <= AudioManager::kBubbleVariants; ++n)
-        audio.sfx.push_back({"Bubble", Sounds::Bubble(n)});
     const std::pair<const char*, const char*> named[] = {
         {"True", "true"},
         {"False", "false"},

@@ -1,11 +1,9 @@
 #include "MainScene.h"
 
 #include "GameScreenContent.h"
-#include "engine/AudioSource.h"
+#include "SceneAudio.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/Sounds.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/progression/LevelCatalogue.h"
 #include "game/progression/LevelManager.h"
@@ -18,22 +16,12 @@ namespace Wobblewit {
 
 namespace {
 
-void BuildAudio(engine::GameObject& managers) {
-    auto& audioGmb = managers.AddChild("AudioManager");
-    auto& audio = audioGmb.AddComponent<AudioManager>();
-    audioGmb.AddComponent<engine::AudioSource>();
-    auto& music = audioGmb.AddChild("Music").AddComponent<engine::AudioSource>();
-    music.clip = Sounds::Clip("music_main");
-    music.loop = true;
-    audio.backgroundMusic = &music;
-}
-
 LevelManager& BuildManagers(engine::Scene& scene) {
     auto& managers = scene.CreateRoot("Managers");
     managers.AddChild("Persistence").AddComponent<Persistence>();
     auto& levelManager = managers.AddChild("LevelManager").AddComponent<LevelManager>();
     managers.AddChild("WaitManager").AddComponent<WaitManager>();
-    BuildAudio(managers);
+    BuildAudioManager(managers, "music_main");
     return levelManager;
 }
 

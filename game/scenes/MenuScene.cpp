@@ -13,38 +13,24 @@
 //     ChannelYoutube            the creators' channels
 //     Credit                    the creators and their pages
 
-#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/RectangleBanner.h"
-#include "game/audio/AudioManager.h"
-#include "game/content/Sounds.h"
 #include "game/menu/MainMenuPresenter.h"
 #include "game/menu/MainMenuView.h"
 #include "game/menu/MenuScreens.h"
 #include "game/progression/Persistence.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/scenes/UiFactory.h"
 
 namespace Wobblewit {
 
 namespace {
 
-void BuildAudio(engine::GameObject& managers) {
-    auto& audioGmb = managers.AddChild("AudioManager");
-    auto& audio = audioGmb.AddComponent<AudioManager>();
-    audioGmb.AddComponent<engine::AudioSource>();
-    for (int n = 1; n <= AudioManager::kBubbleVariants; ++n)
-        audio.sfx.push_back({"Bubble", Sounds::Bubble(n)});
-    auto& music = audioGmb.AddChild("Music").AddComponent<engine::AudioSource>();
-    music.clip = Sounds::Clip("music_menu");
-    music.loop = true;
-    audio.backgroundMusic = &music;
-}
-
 void BuildManagers(engine::Scene& scene) {
     auto& managers = scene.CreateRoot("Managers");
     managers.AddChild("Persistence").AddComponent<Persistence>();
-    BuildAudio(managers);
+    BuildAudioManager(managers, "music_menu");
 }
 
 void BuildMenuScene(engine::Scene& scene) {
