@@ -11,10 +11,10 @@ namespace Wobblewit {
 void LevelAdaYangKurang::OnEnable() {
     akarGmb->SetActive(false);
     // The root sign answers the tap by itself: no tap sound before the win.
-    Bind(akarBtn->onClick().Subscribe([this] {
+    OnSilentTap(akarBtn, "akarBtn", [this] {
         akarGmb->SetActive(true);
         Win(true, false);
-    }));
+    });
 }
 
 namespace {

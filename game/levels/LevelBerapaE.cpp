@@ -1,7 +1,6 @@
 #include "LevelBerapaE.h"
 
 #include "LevelRegistry.h"
-#include "game/audio/AudioManager.h"
 #include "game/gamescreen/UIPresenters.h"
 #include "game/progression/LevelManager.h"
 #include "game/scenes/LevelFactory.h"
@@ -15,27 +14,21 @@ namespace {
 constexpr int kLettersShown = 10;
 constexpr float kLetterStep = 0.5f;
 
-void PlayBubble() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-}
-
 } // namespace
 
 void LevelBerapaE::OnEnable() {
     isRight = false;
-    for (engine::Button* wrong : {option1Btn, option2Btn, option3Btn})
-        Bind(wrong->onClick().Subscribe([this] { AnswerWrong(); }));
-    Bind(option4Btn->onClick().Subscribe([this] {
-        PlayBubble();
+    for (auto [wrong, field] : {std::pair{option1Btn, "option1Btn"},
+                                {option2Btn, "option2Btn"},
+                                {option3Btn, "option3Btn"}})
+        OnTap(wrong, field, [this] {
+            if (!isRight) Lose();
+        });
+    OnTap(option4Btn, "option4Btn", [this] {
         if (!isRight) AnswerRight();
-    }));
+    });
     for (engine::GameObject* letter : hurufE)
         letter->SetActive(false);
-}
-
-void LevelBerapaE::AnswerWrong() {
-    PlayBubble();
-    if (!isRight) Lose();
 }
 
 // The cover goes up at once so that nothing is tapped while the letters are counted.

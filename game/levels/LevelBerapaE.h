@@ -22,7 +22,6 @@ class LevelBerapaE : public Level {
     void OnEnable() override;
 
   private:
-    void AnswerWrong();
     void AnswerRight();
     engine::Sequence ShowHurufCor();
 

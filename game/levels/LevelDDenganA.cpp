@@ -1,27 +1,17 @@
 #include "LevelDDenganA.h"
 
 #include "LevelRegistry.h"
-#include "game/audio/AudioManager.h"
 #include "game/scenes/LevelFactory.h"
 
 namespace Wobblewit {
 
-namespace {
-void PlayBubble() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-}
-} // namespace
-
 void LevelDDenganA::OnEnable() {
-    for (engine::Button* option : {option1Btn, option2Btn, option3Btn, option4Btn})
-        Bind(option->onClick().Subscribe([this] {
-            PlayBubble();
-            Lose();
-        }));
-    Bind(ABtn->onClick().Subscribe([this] {
-        PlayBubble();
-        Win(false, false);
-    }));
+    for (auto [option, field] : {std::pair{option1Btn, "option1Btn"},
+                                 {option2Btn, "option2Btn"},
+                                 {option3Btn, "option3Btn"},
+                                 {option4Btn, "option4Btn"}})
+        OnTap(option, field, [this] { Lose(); });
+    OnTap(ABtn, "ABtn", [this] { Win(false, false); });
 }
 
 namespace {

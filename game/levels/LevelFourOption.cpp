@@ -1,7 +1,6 @@
 #include "LevelFourOption.h"
 
 #include "engine/Engine.h"
-#include "game/audio/AudioManager.h"
 
 #include <array>
 #include <string>
@@ -13,7 +12,7 @@ void LevelFourOption::OnEnable() {
                                                  option4Btn, option5Btn, option6Btn};
     for (int k = 1; k <= 6; ++k)
         if (engine::Button* option = options[static_cast<std::size_t>(k - 1)])
-            Bind(option->onClick().Subscribe([this, k] { Answer(k); }));
+            OnTap(option, "option" + std::to_string(k) + "Btn", [this, k] { Answer(k); });
     const bool rightIsWired = rightAnswer >= 1 && rightAnswer <= 6 &&
                               options[static_cast<std::size_t>(rightAnswer - 1)] != nullptr;
     if (!rightIsWired)
@@ -22,7 +21,6 @@ void LevelFourOption::OnEnable() {
 }
 
 void LevelFourOption::Answer(int option) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
     if (option == rightAnswer)
         Win(false, false);
     else

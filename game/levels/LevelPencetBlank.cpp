@@ -1,7 +1,6 @@
 #include "LevelPencetBlank.h"
 
 #include "LevelRegistry.h"
-#include "game/audio/AudioManager.h"
 #include "game/scenes/LevelFactory.h"
 #include "game/widgets/WidgetFactory.h"
 
@@ -9,10 +8,7 @@ namespace Wobblewit {
 
 void LevelPencetBlank::OnEnable() {
     blankTrf->SetAnchoredPosition({0, 0});
-    Bind(blankBtn->onClick().Subscribe([this] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-        Win(false, false);
-    }));
+    OnTap(blankBtn, "blankBtn", [this] { Win(false, false); });
 }
 
 namespace {

@@ -1,18 +1,14 @@
 #include "LevelPencetSembarang.h"
 
 #include "LevelRegistry.h"
-#include "game/audio/AudioManager.h"
 #include "game/scenes/LevelFactory.h"
 
 namespace Wobblewit {
 
 void LevelPencetSembarang::OnEnable() {
-    Bind(sembarangBtn->onClick().Subscribe([this] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-        Win(false, false);
-    }));
+    OnTap(sembarangBtn, "sembarangBtn", [this] { Win(false, false); });
     // A miss is answered by the loss alone: its "False" is the only sound.
-    Bind(allBtn->onClick().Subscribe([this] { Lose(); }));
+    OnSilentTap(allBtn, "allBtn", [this] { Lose(); });
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #include "LevelPenjumlahanDua.h"
 
 #include "LevelRegistry.h"
-#include "game/audio/AudioManager.h"
 #include "game/gamescreen/HeartView.h"
 #include "game/gamescreen/UIPresenters.h"
 #include "game/gamescreen/UIView.h"
@@ -16,10 +15,6 @@ constexpr float kLosePanelDelay = 0.7f;
 constexpr float kLosePanelShown = 7.0f;
 constexpr float kJokeShown = 1.5f;
 
-void PlayBubble() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-}
-
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -32,13 +27,15 @@ void LevelPenjumlahanDua::OnEnable() {
     LevelManager* levels = LevelManager::Instance();
     prevHealth = levels ? levels->health : 0;
     tempHealth = prevHealth;
-    for (engine::Button* option : {option1Btn, option2Btn, option3Btn, option4Btn})
-        Bind(option->onClick().Subscribe([this] { Answer(); }));
+    for (auto [option, field] : {std::pair{option1Btn, "option1Btn"},
+                                 {option2Btn, "option2Btn"},
+                                 {option3Btn, "option3Btn"},
+                                 {option4Btn, "option4Btn"}})
+        OnTap(option, field, [this] { Answer(); });
 }
 
 // The heart that a real loss from these lives would take; the manager's lives stay as they are.
 void LevelPenjumlahanDua::Answer() {
-    PlayBubble();
     const int h = tempHealth--;
     switch (h) {
     case 3:

@@ -2,29 +2,17 @@
 
 #include "LevelRegistry.h"
 #include "engine/Engine.h"
-#include "game/audio/AudioManager.h"
 #include "game/menu/MainMenuPresenter.h"
 #include "game/scenes/GameScreenContent.h"
 #include "game/scenes/LevelFactory.h"
 
 namespace Wobblewit {
 
-namespace {
-void PlayBubble() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-}
-} // namespace
-
 void LevelSalahLevel::OnEnable() {
-    Bind(levelBtn->onClick().Subscribe([this] {
-        PlayBubble();
-        Win(false, false);
-    }));
+    OnTap(levelBtn, "levelBtn", [this] { Win(false, false); });
     // The player may come back from the store and go on playing.
-    Bind(ratingBtn->onClick().Subscribe([] {
-        PlayBubble();
-        engine::Application::OpenURL(MainMenuPresenter::ratingURL);
-    }));
+    OnTap(ratingBtn, "ratingBtn",
+          [] { engine::Application::OpenURL(MainMenuPresenter::ratingURL); });
 }
 
 namespace {

@@ -1,20 +1,27 @@
 #include "Level.h"
 
 #include "LevelManager.h"
+#include "WaitManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/gamescreen/UIPresenters.h"
 
+#include <memory>
+
 namespace Wobblewit {
 
-namespace {
 // A bare test scene may have no audio or game screen; the level still plays.
-void PlaySfx(const std::string& name) {
+void Level::PlaySfx(const std::string& name) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name);
 }
-} // namespace
+
+void Level::PlayBubble() {
+    PlaySfx("Bubble");
+}
 
 void Level::Keyboard(const std::string&) {
-    PlaySfx("Bubble");
+    PlayBubble();
 }
 
 void Level::Win(bool delay, bool skip) {
@@ -29,6 +36,37 @@ void Level::Win(bool delay, bool skip) {
 void Level::Lose() {
     PlaySfx("False");
     if (LevelManager* manager = LevelManager::Instance()) manager->LoseHealth();
+}
+
+void Level::OnTap(engine::Button* button, std::string_view field, std::function<void()> onTap) {
+    OnSilentTap(button, field, [onTap = std::move(onTap)] {
+        PlayBubble();
+        if (onTap) onTap();
+    });
+}
+
+void Level::OnSilentTap(engine::Button* button, std::string_view field,
+                        std::function<void()> onTap) {
+    if (!button) {
+        engine::Debug::Log("Level: " + gameObject().Path() + " has no " + std::string(field) +
+                           "; its taps do nothing");
+        return;
+    }
+    Bind(button->onClick().Subscribe(std::move(onTap)));
+}
+
+// The flag is one of this level's bindings, so it drops when the level is switched off.
+void Level::WaitThen(float seconds, std::function<void()> action) {
+    WaitManager* waits = WaitManager::Instance();
+    if (!waits) {
+        engine::Debug::Log("Level: " + gameObject().Path() + " found no wait timer");
+        return;
+    }
+    auto stillOn = std::make_shared<bool>(true);
+    Bind(engine::Subscription(stillOn));
+    waits->Wait(seconds, [stillOn, action = std::move(action)] {
+        if (*stillOn && action) action();
+    });
 }
 
 } // namespace Wobblewit

@@ -2,7 +2,13 @@
 
 #include "engine/Behaviour.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+}
 
 namespace Wobblewit {
 
@@ -23,6 +29,20 @@ class Level : public engine::Behaviour {
     void Win(bool delay, bool skip);
     /// Plays "False", then takes a life.
     void Lose();
+
+    /// Takes the taps of `button` until this level is switched off: each tap plays "Bubble",
+    /// then runs `onTap`. A button the scene left unwired (`field` names it) logs one line
+    /// and binds nothing.
+    void OnTap(engine::Button* button, std::string_view field, std::function<void()> onTap);
+    /// The same for the few buttons whose taps make no tap sound.
+    void OnSilentTap(engine::Button* button, std::string_view field, std::function<void()> onTap);
+    /// Runs `action` after `seconds` of play on the game's wait timer, only if this level
+    /// has stayed on since: a wait that fires after the level was left does nothing.
+    void WaitThen(float seconds, std::function<void()> action);
+
+    static void PlayBubble();
+    /// Plays a named effect when the scene has an audio manager.
+    static void PlaySfx(const std::string& name);
 };
 
 } // namespace Wobblewit
