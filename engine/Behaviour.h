@@ -22,6 +22,7 @@ enum class EngineRole : unsigned {
     Camera = 4,
     Sprite = 8,
     Collider = 16,
+    Mask = 32,
 };
 
 /// Base of every component. The engine calls its hooks: Awake on the object's first

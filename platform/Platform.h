@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct QuadCommand {
     Sprite sprite; ///< empty: a plain filled rectangle
     Color color;
     bool preserveAspect = false;
+    /// Only what lies inside this screen rect is drawn; none: the whole screen.
+    std::optional<Rect> clip = {};
 };
 
 struct TextCommand {
@@ -64,6 +67,8 @@ struct TextCommand {
     Color color;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
+    /// Only what lies inside this screen rect is drawn; none: the whole screen.
+    std::optional<Rect> clip = {};
 };
 
 class Renderer {
@@ -156,6 +161,12 @@ struct AdReward {
     std::string type;
 };
 
+/// An advert the network shows, where it shows it: for a record of the screen.
+struct AdOnScreen {
+    std::string placement; ///< "banner", "rectangle", "interstitial" or "rewarded video"
+    Rect rect;             ///< screen pixels, origin bottom-left
+};
+
 /// The events of the one rewarded-video object of the app, raised on the main thread.
 struct RewardedVideoEvents {
     Signal<const std::string&> failedToLoad; ///< the network's message
@@ -197,6 +208,8 @@ class AdNetwork {
     virtual void Draw(Renderer& renderer) const = 0;
     /// A full-screen ad is up: the game waits underneath until it closes.
     virtual bool IsModal() const = 0;
+    /// The adverts on the screen now, in drawing order; a network that cannot tell lists none.
+    virtual std::vector<AdOnScreen> OnScreen(Vec2 /*screenSize*/) const { return {}; }
 };
 
 } // namespace engine
