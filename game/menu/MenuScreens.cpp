@@ -179,7 +179,9 @@ void BuildChannelScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "ChannelYoutube", false);
     view.channelYoutubeGmb = &screen;
     SubTitle(screen, "Channel YouTube", 120);
-    Line(screen, "Invite", "Video seru dari para pembuat game ini!", {0, 650}, 960, 50);
+    HangFromEdge(Line(screen, "Invite", "Video seru dari para pembuat game ini!", {0, 650}, 960, 50)
+                     .gameObject(),
+                 EdgeAnchor::Edge::Top, 650);
     view.gorvishYoutubeBtn =
         &ChannelCard(screen, "Gorvish", "Gorvish", Links::firstCreatorName, 320);
     view.brindleYoutubeBtn =
@@ -193,7 +195,8 @@ void BuildCreditScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "Credit", false);
     view.creditGmb = &screen;
     SubTitle(screen, "Kredit", 150);
-    Line(screen, "MadeBy", "Dibuat oleh", {0, 650}, 960, 56);
+    HangFromEdge(Line(screen, "MadeBy", "Dibuat oleh", {0, 650}, 960, 56).gameObject(),
+                 EdgeAnchor::Edge::Top, 650);
     const CreatorButtons vesk = CreatorCard(screen, "Vesk", Links::firstCreatorName, 360);
     view.veskFacebookBtn = vesk.facebook;
     view.veskInstagramBtn = vesk.instagram;
