@@ -87,12 +87,13 @@ void PrintTo(const Shape& shape, std::ostream* os) {
 
 class WindowShapes : public ::testing::TestWithParam<Shape> {
   protected:
-    // Level 22 won through its swipe and its word; the praise banner has come to rest.
+    // Level 22 won through its swipe and its word; the praise banner is on its way up (from
+    // behind the card, so never under the advert).
     void SetUp() override {
         WriteFile(dir / "win.txt", "wait 0.6\n"
                                    "drag 200,-20 -790,-20 0.3\n"
                                    "tap \"Canvas/Levels/Pencet Blank/Play/Geser/Kartu2/Blank\"\n"
-                                   "wait 3.8\n"
+                                   "wait 1.5\n"
                                    "quit\n");
         const auto run =
             RunGame({"--size", GetParam().Name(), "--level", "22", "--frames", "600", "--data-dir",
