@@ -13,6 +13,10 @@ constexpr float kBlinkSeconds = 0.5f;
 constexpr float kCaretGap = 6;
 } // namespace
 
+void AnswerFieldLook::Awake() {
+    if (placeholderTxt) placeholderAlpha = placeholderTxt->color.a;
+}
+
 void AnswerFieldLook::OnEnable() {
     inp = GetComponent<engine::InputField>();
     if (!inp) engine::Debug::Log("AnswerFieldLook: no text field on " + gameObject().Path());
@@ -23,7 +27,11 @@ void AnswerFieldLook::OnEnable() {
 void AnswerFieldLook::Update() {
     if (!inp || !textTxt) return;
     FitText();
-    PlaceCaret();
+    const bool focused = inp->isFocused();
+    if (focused && !wasFocused) focusedSince = engine::Time::time();
+    wasFocused = focused;
+    if (placeholderTxt) placeholderTxt->color.a = focused ? 0 : placeholderAlpha;
+    PlaceCaret(focused);
 }
 
 void AnswerFieldLook::FitText() {
@@ -33,11 +41,8 @@ void AnswerFieldLook::FitText() {
 }
 
 // The caret shows at once when the field takes the keyboard, then blinks.
-void AnswerFieldLook::PlaceCaret() {
+void AnswerFieldLook::PlaceCaret(bool focused) {
     if (!caretTxt) return;
-    const bool focused = inp->isFocused();
-    if (focused && !wasFocused) focusedSince = engine::Time::time();
-    wasFocused = focused;
     const float since = engine::Time::time() - focusedSince;
     const bool lit = focused && std::fmod(since, 2 * kBlinkSeconds) < kBlinkSeconds;
     caretTxt->color.a = lit ? 255 : 0;

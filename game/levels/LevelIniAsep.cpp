@@ -32,8 +32,8 @@ void BuildIniAsep(engine::GameObject& level) {
 
     // the boy of level 2 with his magnifying glass, this time without his name card
     {
-        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Anak", "👦", {-60, 0}, 240), "👦");
-        Ui::Emoji(*screen.pictures, "Kaca", "🔍", {170, 30}, 150).transform().localRotation = 20;
+        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Anak", "👦", {-60, 0}, 270), "👦");
+        Ui::Emoji(*screen.pictures, "Kaca", "🔍", {180, 40}, 160).transform().localRotation = 20;
     }
 }
 

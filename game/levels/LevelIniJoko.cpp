@@ -32,8 +32,8 @@ void BuildIniJoko(engine::GameObject& level) {
 
     // Amir's friend, drawn as in the story of the apples, with a question mark for a name
     {
-        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Teman", "😋", {-40, 0}, 240), "😋");
-        Ui::Emoji(*screen.pictures, "Tanya", "❓", {180, 80}, 120).transform().localRotation = 15;
+        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Teman", "😋", {-40, 0}, 270), "😋");
+        Ui::Emoji(*screen.pictures, "Tanya", "❓", {190, 85}, 130).transform().localRotation = 15;
     }
 }
 

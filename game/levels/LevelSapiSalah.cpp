@@ -32,8 +32,8 @@ void BuildSapiSalah(engine::GameObject& level) {
 
     // the bull with its horns, a ribbon on its head and lipstick at hand
     {
-        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Sapi", "🐂", {0, -10}, 260), "🐂");
-        Ui::Emoji(*screen.pictures, "Pita", "🎀", {-20, 115}, 100).transform().localRotation = -15;
+        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Sapi", "🐂", {0, -15}, 280), "🐂");
+        Ui::Emoji(*screen.pictures, "Pita", "🎀", {-20, 110}, 105).transform().localRotation = -15;
         Ui::Emoji(*screen.pictures, "Lipstik", "💄", {220, -60}, 110);
     }
 }

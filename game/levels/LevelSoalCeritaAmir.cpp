@@ -87,6 +87,7 @@ constexpr float kClockY = 575;
 constexpr float kStoryY = 330;
 constexpr float kStoryFontSize = 58;
 constexpr float kStoryHeight = 300; ///< the question's box
+constexpr float kOptionsY = -380;   ///< lower than usual, to leave the pictures room
 
 // The clock: an alarm clock beside the time, on a card that every colour of the time reads on.
 engine::Text& Clock(engine::GameObject& area) {
@@ -102,13 +103,13 @@ engine::Text& Clock(engine::GameObject& area) {
 // Amir, his apples and his friend Joko, each with a name card, as the story tells.
 void StoryPictures(engine::GameObject& pictures) {
     for (auto [name, glyph, x] : {std::tuple{"Amir", "👦", -330.f}, {"Joko", "😋", 330.f}}) {
-        Ui::WobbleEmoji(Ui::Emoji(pictures, name, glyph, {x, 30}, 190), glyph);
-        engine::GameObject& card = Ui::Panel(pictures, std::string("Nama") + name, {x, -100},
+        Ui::WobbleEmoji(Ui::Emoji(pictures, name, glyph, {x, 40}, 200), glyph);
+        engine::GameObject& card = Ui::Panel(pictures, std::string("Nama") + name, {x, -105},
                                              {200, 76}, Art::Palette::Yellow);
         Ui::Label(card, "Text", std::string(name), {0, 0}, {190, 70},
                   {46, Art::Palette::Ink, Art::BoldFont()});
     }
-    LevelUi::PictureRow(pictures, {"🍎", "🍎", "🍎"}, 0, 100);
+    LevelUi::PictureRow(pictures, {"🍎", "🍎", "🍎"}, 10, 110);
 }
 
 void BuildSoalCeritaAmir(engine::GameObject& level) {
@@ -121,13 +122,13 @@ void BuildSoalCeritaAmir(engine::GameObject& level) {
                       kStoryY, kStoryFontSize);
     // the pictures between the story and the answers
     {
-        const float top = kStoryY - kStoryHeight / 2, bottom = LevelUi::OptionsTop(4);
+        const float top = kStoryY - kStoryHeight / 2, bottom = LevelUi::OptionsTop(4, kOptionsY);
         StoryPictures(Ui::Node(area, "Gambar", {0, (top + bottom) / 2}, {1000, top - bottom}));
     }
 
     // the answers: eight, the sum, is not among them
     {
-        const auto options = LevelUi::Options(area, {"6", "7", "9", "12"});
+        const auto options = LevelUi::Options(area, {"6", "7", "9", "12"}, kOptionsY);
         amir.option1Btn = options[0];
         amir.option2Btn = options[1];
         amir.option3Btn = options[2];

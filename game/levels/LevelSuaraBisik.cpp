@@ -51,7 +51,7 @@ void BuildSuaraBisik(engine::GameObject& level) {
     bisik.enterBtn = screen.accept;
 
     // the whisperer and the ear it whispers into
-    LevelUi::PictureRow(*screen.pictures, {"🤫", "💬", "👂"}, 0, 200);
+    LevelUi::PictureRow(*screen.pictures, {"🤫", "💬", "👂"}, 0, 230);
 }
 
 } // namespace

@@ -9,11 +9,11 @@ namespace Wobblewit::TextAnswer {
 
 namespace {
 
-constexpr float kFieldY = -40;
+constexpr float kFieldY = -70;
 constexpr engine::Vec2 kFieldSize{860, 160};
 constexpr float kTextRoom = 760; ///< the text's width inside the box, clear of its rim
 constexpr float kFontSize = 72;
-constexpr float kAcceptY = -250;
+constexpr float kAcceptY = -280;
 constexpr engine::Color kPlaceholderInk{52, 40, 48, 110};
 
 engine::Text& FieldLabel(engine::GameObject& box, std::string name, std::string text,
@@ -42,6 +42,7 @@ engine::InputField& Field(engine::GameObject& area, std::string placeholder) {
 
     auto& look = object.AddComponent<AnswerFieldLook>();
     look.textTxt = field.textComponent;
+    look.placeholderTxt = field.placeholder;
     look.caretTxt = &FieldLabel(object, "Caret", "|", Art::Palette::Blue);
     look.caretTxt->transform().sizeDelta = {30, 120};
     look.fontSize = kFontSize;

@@ -167,18 +167,24 @@ TEST_P(TextAnswerLevel, TheHintGivesTheAnswerAway) {
 INSTANTIATE_TEST_SUITE_P(Levels, TextAnswerLevel, ::testing::ValuesIn(kTextLevels),
                          [](const auto& row) { return "Level" + std::to_string(row.param.level); });
 
-// A long typed word shrinks to stay inside its box, and the caret shows while typing.
+// The field shows where typing goes: a caret in place of the placeholder while it has the
+// keyboard, and a long word shrinks to stay inside the box.
 
-TEST_F(TapLevelTest, ALongAnswerShrinksToStayInsideItsBox) {
+TEST_F(TapLevelTest, TheFieldShowsACaretWhileTypingAndKeepsLongWordsInside) {
     StartAt(17);
     const std::string field = In(17, "Play/Jawaban");
     engine::Text& text = *h.Get(field + "/Text").GetComponent<engine::Text>();
     const float full = text.fontSize;
+    EXPECT_GT(h.ColorOf(field + "/Placeholder").a, 0);
+    EXPECT_EQ(h.ColorOf(field + "/Caret").a, 0);
+
     ASSERT_TRUE(h.Tap(field));
+    h.Frames(1);
+    EXPECT_EQ(h.ColorOf(field + "/Placeholder").a, 0) << "the caret takes the placeholder's place";
+    EXPECT_EQ(h.ColorOf(field + "/Caret").a, 255) << "the caret shows at once";
     h.Type("asep");
     h.Frames(1);
     EXPECT_EQ(text.fontSize, full);
-    EXPECT_EQ(h.ColorOf(field + "/Caret").a, 255) << "the caret shows at once";
     h.Type("asepasepasepasepasepasepasepasepasep");
     h.Frames(1);
     EXPECT_LT(text.fontSize, full);
@@ -186,6 +192,7 @@ TEST_F(TapLevelTest, ALongAnswerShrinksToStayInsideItsBox) {
     EXPECT_LE(
         LevelUi::TextWidth(h.Get(field).GetComponent<engine::InputField>()->text(), text.fontSize),
         room + 1);
+
     ASSERT_TRUE(h.Tap(In(17, "Play/AcceptButton")));
     h.Frames(1);
     EXPECT_EQ(h.ColorOf(field + "/Caret").a, 0) << "no caret once the keyboard is gone";
