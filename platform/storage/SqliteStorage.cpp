@@ -126,6 +126,8 @@ SqliteStorage::Attempt SqliteStorage::TryOpen() {
     } else if (mode != "wal") {
         Log("storage: no WAL journal here; saving with \"" + mode + "\"");
     }
+    // One wait at opening is enough: a file still held after it is read as far as it lets.
+    if (attempt.trouble == Trouble::Busy) sqlite3_busy_timeout(db_, kRetryWaitMs);
     CheckAndRead(attempt);
     return attempt;
 }
