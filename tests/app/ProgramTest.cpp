@@ -121,7 +121,7 @@ TEST(Program, RefusesWhatItCannotRead) {
 
 TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
     ScratchDir dir;
-    for (const std::string path : {std::string("/dev/full"), dir / "no-folder/a.png"}) {
+    for (const std::string& path : {std::string("/dev/full"), dir / "no-folder/a.png"}) {
         SCOPED_TRACE(path);
         const auto run =
             RunGame({"--frames", "2", "--data-dir", dir / "data", "--screenshot", path});
