@@ -88,6 +88,10 @@ void BuildBar(LevelLoading& loading, engine::GameObject& area) {
     engine::Image& end = Ui::Picture(space, "LoadingBar", engine::Sprite{}, kBarStart,
                                      {kEndWidth, kBarHeight}, engine::Color{46, 160, 110, 255});
     end.raycastTarget = true;
+    // a finger's worth of room around the end to grab it by
+    Ui::Picture(end.gameObject(), "Pegangan", engine::Sprite{}, {0, 0}, {kEndWidth + 240, 560},
+                engine::Color::Clear())
+        .raycastTarget = true;
     MakeDraggable(end.gameObject(), false, true);
     loading.loadingBarTrf = &end.transform();
 }

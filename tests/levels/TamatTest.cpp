@@ -1,6 +1,6 @@
 // Level 61, "Tamat": reached from level 60 it unlocks the fourth chapter, takes the game
-// screen away, and its one button leads back to the menu; what was won is still there after
-// a restart of the app.
+// screen away, and its one button leads back to the menu; the chapter and the hints left are
+// still there after a restart of the app.
 
 #include "RelaunchFixture.h"
 #include "engine/ui/Button.h"
@@ -14,9 +14,14 @@ const std::string kMenuButton = In(kTamat, "Tamat/BackToMenuButton");
 
 class Tamat : public RelaunchTest {
   protected:
-    /// Level 60 won and continued, as the player does: the success panel's "Lanjut".
-    harness::GameHarness& ReachTheEnding() {
+    /// Level 60 won and continued, as the player does: the success panel's "Lanjut". On the
+    /// way the player may read level 60's hint.
+    harness::GameHarness& ReachTheEnding(bool readTheHint = false) {
         harness::GameHarness& game = LaunchAt(60);
+        if (readTheHint) {
+            EXPECT_TRUE(game.Tap(kView + "BottomBar/BantuanButton"));
+            EXPECT_TRUE(game.Tap(kView + "Bantuan/Panel/Sip"));
+        }
         UIPresenters::Instance()->ShowWin(false);
         EXPECT_TRUE(game.Until([&] { return game.IsActive(kView + "Win"); }, 1.5));
         EXPECT_TRUE(game.Tap(kView + "Win/Panel/Lanjut"));
@@ -51,18 +56,19 @@ TEST_F(Tamat, NothingButTheButtonReactsAndTheEndingStays) {
 }
 
 TEST_F(Tamat, TheButtonGoesToTheMenuAndTheFourthChapterSurvivesARestart) {
-    harness::GameHarness& game = ReachTheEnding();
+    harness::GameHarness& game = ReachTheEnding(true);
     ASSERT_TRUE(game.Tap(kMenuButton));
     game.Frames(1);
     ASSERT_TRUE(OnMenu());
     EXPECT_EQ(game.CountSound("true"), 0);
     EXPECT_EQ(Persistence::babOpened.Value(), 4);
-    EXPECT_EQ(Persistence::bantuan.Value(), 3);
+    EXPECT_EQ(Persistence::bantuan.Value(), 2);
 
     LaunchMenu();
     EXPECT_EQ(Persistence::babOpened.Value(), 4);
+    EXPECT_EQ(Persistence::bantuan.Value(), 2);
     EXPECT_EQ(Stored(Persistence::babOpenedKey), 4);
-    EXPECT_EQ(Stored(Persistence::bantuanKey), 3);
+    EXPECT_EQ(Stored(Persistence::bantuanKey), 2);
     ASSERT_TRUE(app->Tap("Canvas/MenuUtama/Mainkan"));
     EXPECT_TRUE(app->IsActive("Canvas/PilihBab"));
 }
