@@ -6,33 +6,33 @@ namespace {
 
 // One per level, in catalogue order. Levels 13 and 23 really share their text.
 constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
-    "pencet tulisan \"sembarang\"",                                       // 1 Pencet Sembarang
-    "masalahnya ya si asep sendiri\nsuruh dia ngaca",                     // 2 Asep Cari Masalah
-    "ada 10",                                                             // 3 Berapa E
-    "4 + 3 = 7",                                                          // 4 Jangan Kedip
-    "4 + 5 = 9\njangan pusing2 mikir",                                    // 5 Jawab Sembilan
-    "mata dadu juga mata\n2 + 3 = 5",                                     // 6 Jumlah Mata
-    "tempel angka kembarnya\n2 jadi ikan, 3 jadi 8, 7 jadi segitiga",     // 7 Ikan Delapan Segitiga
-    "badannya didorong gak ngaruh\npencet anunya bang tigor",             // 8 Bang Tigor
-    "pencet tombol suara di bawah kanan biar gak berisik",                // 9 Anak Saya Lagi Tidur
-    "kasih pisang terus\nsampe 10 kali",                                  // 10 Keny Lapar
-    "baca lagi soalnya\nyang dimakan kan 2",                              // 11 Berapa Pisang
-    "inget level 10?\nkeny kentut 6 kali",                                // 12 Berapa Kentut
-    "lewatin aja",                                                        // 13 Ingat Kode Rahasia
-    "lagi di level 14",                                                   // 14 Level Berapa
-    "ketik angkanya satu2\ntombolnya pindah2, liat yang bener",           // 15 Ketik Angka
-    "jangan dipencet\ntunggu aja bentar",                                 // 16 Balik Ke Menu
-    "ketik \"asep\"\ninget level 2",                                      // 17 Ini Asep
-    "levelnya salah\npencet levelnya",                                    // 18 Salah Level
-    "tendang pas 15 kali, terus \"udah\"\nangkanya boong, itung sendiri", // 19 Tendang Anu
-    "baca chatnya: tanggal 31\nyang ada tanggal 31 cuma juli",            // 20 Tanggal Jadian
-    "ketik \"passwordnya\"",                                              // 21 Tulis Passwordnya
-    "geser dulu layarnya (swipe)\npencet kata \"blank\"",                 // 22 Pencet Blank
-    "lewatin aja",                                                        // 23 Urutan Ranger
-    "miringin hape ke kanan\nkayak lagi nuang kopi",                      // 24 Tuang Kopi
-    "geser loading barnya\nsampe mentok kanan",                           // 25 Loading
-    "pencet pause biar berenti",                                          // 26 Stop Mobil
-    "d = a\npencet huruf \"a\"",                                          // 27 D Dengan A
+    "pencet tulisan \"sembarang\"",                                      // 1 Pencet Sembarang
+    "masalahnya ya si asep sendiri\nsuruh dia ngaca",                    // 2 Asep Cari Masalah
+    "ada 10",                                                            // 3 Berapa E
+    "4 + 3 = 7",                                                         // 4 Jangan Kedip
+    "4 + 5 = 9\njangan pusing2 mikir",                                   // 5 Jawab Sembilan
+    "mata dadu juga mata\n2 + 3 = 5",                                    // 6 Jumlah Mata
+    "tempel angka kembarnya\n2 jadi ikan, 3 jadi 8, 7 jadi segitiga",    // 7 Ikan Delapan Segitiga
+    "badannya didorong gak ngaruh\npencet anunya bang tigor",            // 8 Bang Tigor
+    "pencet tombol suara di bawah kanan biar gak berisik",               // 9 Anak Saya Lagi Tidur
+    "kasih pisang terus\nsampe 10 kali",                                 // 10 Keny Lapar
+    "baca lagi soalnya\nyang dimakan kan 2",                             // 11 Berapa Pisang
+    "inget level 10?\nkeny kentut 6 kali",                               // 12 Berapa Kentut
+    "lewatin aja",                                                       // 13 Ingat Kode Rahasia
+    "lagi di level 14",                                                  // 14 Level Berapa
+    "ketik angkanya satu2\ntombolnya pindah2, liat yang bener",          // 15 Ketik Angka
+    "jangan dipencet\ntunggu aja bentar",                                // 16 Balik Ke Menu
+    "ketik \"asep\"\ninget level 2",                                     // 17 Ini Asep
+    "levelnya salah\npencet levelnya",                                   // 18 Salah Level
+    "tendang 15 kali, terus \"udah\"\nangkanya boong, itung sendiri",    // 19 Tendang Anu
+    "baca chatnya: tanggal 31\nyang ada tanggal 31 cuma juli",           // 20 Tanggal Jadian
+    "ketik \"passwordnya\"",                                             // 21 Tulis Passwordnya
+    "geser dulu layarnya (swipe)\npencet kata \"blank\"",                // 22 Pencet Blank
+    "lewatin aja",                                                       // 23 Urutan Ranger
+    "miringin hape ke kanan\nkayak lagi nuang kopi",                     // 24 Tuang Kopi
+    "geser loading barnya\nsampe mentok kanan",                          // 25 Loading
+    "pencet pause biar berenti",                                         // 26 Stop Mobil
+    "d = a\npencet huruf \"a\"",                                         // 27 D Dengan A
     "merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",      // 28 Warna Urutan Belakang
     "pencet tombol back di hape lu",                                     // 29 Pencet Back
     "ketik \"bebek\" aja",                                               // 30 Bebek Aja
