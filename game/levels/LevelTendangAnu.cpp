@@ -63,8 +63,8 @@ namespace {
 namespace Picture = BangTigorPicture;
 
 constexpr float kFloorY = -560;
-constexpr float kFigureScale = 1.45f;
-constexpr float kFigureX = -190;
+constexpr float kFigureScale = 1.6f;
+constexpr float kFigureX = -200;
 constexpr float kSideX = 300;
 
 // Bang Tigor as the kick target: all of him takes the kicks and squashes under each one.
@@ -85,7 +85,8 @@ void BuildCounter(LevelTendangAnu& tendang, engine::GameObject& area) {
     Ui::Label(board, "Judul", "tendangan", {0, 100}, {320, 80}, {54});
     tendang.countTxt = &Ui::Label(board, "Hitungan", "0", {0, -30}, {320, 190},
                                   {170, Art::Palette::Red, Art::BoldFont()});
-    Ui::Emoji(area, "Kaki", "🦶", {kSideX, -140}, 130);
+    // the kicking foot, turned to face him
+    Ui::Emoji(area, "Kaki", "🦶", {kSideX - 30, -150}, 140).transform().localScale = {-1, 1, 1};
 }
 
 void BuildTendangAnu(engine::GameObject& level) {
