@@ -61,10 +61,12 @@ void BuildKetikAngka(engine::GameObject& level) {
                   {110, Art::Palette::Ink, Art::BoldFont()});
     }
 
-    // what was typed right so far, then the pad
+    // what was typed right so far, in its box, then the pad
     {
-        Ui::LabelStyle typed{64, Art::Palette::Blue, Art::BoldFont()};
-        ketik.rightNumber = &Ui::Label(area, "Ketikan", "", {0, kTypedY}, {1040, 120}, typed);
+        engine::Image& box = Ui::Picture(area, "Ketikan", Art::ShapeSprite(Art::Shape::Panel),
+                                         {0, kTypedY}, {960, 124}, Art::Palette::Paper);
+        Ui::LabelStyle typed{72, Art::Palette::Ink, Art::BoldFont()};
+        ketik.rightNumber = &Ui::Label(box.gameObject(), "Text", "", {0, 0}, {920, 110}, typed);
         ketik.rightNumber->wrap = false;
         ketik.keyboardNumber = &PadUi::NumberPad(area, false);
     }

@@ -19,7 +19,7 @@ class KetikAngka : public TapLevelTest {
         return In(kKetikAngka, "Play/NumberPad/" + std::string(1, digit));
     }
     void TypeDigit(char digit) { ASSERT_TRUE(h.Tap(Key(digit))) << digit; }
-    std::string Typed() { return h.TextOf(In(kKetikAngka, "Play/Ketikan")); }
+    std::string Typed() { return h.TextOf(In(kKetikAngka, "Play/Ketikan/Text")); }
 
     /// Where every digit key stands now, by its digit.
     std::map<char, harness::Vec2> Arrangement() {
