@@ -36,7 +36,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",      // 28 Warna Urutan Belakang
     "pencet tombol back di hape lu",                                     // 29 Pencet Back
     "ketik \"bebek\" aja",                                               // 30 Bebek Aja
-    "zoom sarangnya pake 2 jari\nlebahnya ada 14",                       // 31 Hitung Lebah
+    "zoom sarangnya pake 2 jari\n(atau scroll mouse)\nlebahnya ada 14",  // 31 Hitung Lebah
     "pencet keempat orangnya cepet2\nbiar ngomong barengan",             // 32 Suara Rakyat
     "3 sama dengan akar 9\npencet akar pohon",                           // 33 Ada Yang Kurang
     "seret hatinya jauh2\nke kotak di pojok kiri bawah",                 // 34 Kesian Dia Tuh
@@ -65,7 +65,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "tahan terus batunya\njangan dilepas sampe kecil",               // 57 Pushing
     "makin ngeringin makin basah\njawabannya handuk",                // 58 Dia Basah
     "mouse komputer itu tetikus\njadi tikusnya ada 3",               // 59 Ada Tikus
-    "asdasd",                                                        // 60 Penjumlahan Baris
+    "tambahin hasil baris atasnya\n12 + 16 + 21 = 49",               // 60 Penjumlahan Baris
 };
 
 } // namespace
