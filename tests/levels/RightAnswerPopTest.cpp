@@ -56,8 +56,9 @@ TEST_P(RightAnswerPop, AWrongTapDoesNotPop) {
     h.Frames(5);
     EXPECT_FLOAT_EQ(ScaleOf(c.right), 1);
     // A button shakes back from its press anyway; a word has nothing to show.
-    if (!h.Get(In(c.level, c.wrong)).GetComponent<Fernhollow::EventTriggerButton>())
+    if (!h.Get(In(c.level, c.wrong)).GetComponent<Fernhollow::EventTriggerButton>()) {
         EXPECT_FLOAT_EQ(ScaleOf(c.wrong), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RightAnswerPop, ::testing::ValuesIn(kCases),
