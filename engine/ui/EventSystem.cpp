@@ -54,18 +54,20 @@ bool InsideQuad(const Quad& q, Vec2 p) {
 }
 
 // The masks on the way down narrow the clip of everything below them, the object's own
-// graphics included.
+// graphics included. One pass over the object's behaviours: its graphics take the clip once
+// all of them, its masks too, have been seen.
 void CollectUnder(GameObject& o, std::vector<Graphic*>& out, std::optional<Rect> clip) {
     if (!o.activeSelf()) return;
-    for (const auto& b : o.behaviours())
-        if (auto* mask = AsRole<RectMask>(b.get()); mask && mask->isActiveAndEnabled())
+    const size_t first = out.size();
+    for (const auto& b : o.behaviours()) {
+        if (!b->isActiveAndEnabled()) continue;
+        if (auto* g = AsRole<Graphic>(b.get())) out.push_back(g);
+        if (auto* mask = AsRole<RectMask>(b.get()))
             clip = clip && !mask->replacesOuter ? Intersect(*clip, mask->ScreenRect())
                                                 : mask->ScreenRect();
-    for (const auto& b : o.behaviours())
-        if (auto* g = AsRole<Graphic>(b.get()); g && g->isActiveAndEnabled()) {
-            g->clipRect = clip;
-            out.push_back(g);
-        }
+    }
+    for (size_t i = first; i < out.size(); ++i)
+        out[i]->clipRect = clip;
     for (const auto& c : o.children())
         CollectUnder(*c, out, clip);
 }
