@@ -30,6 +30,8 @@ void BuildAnakSayaLagiTidur(engine::GameObject& level) {
         Ui::WobbleEmoji(Ui::Emoji(picture, "Anak", "😴", {-200, -60}, 230), "😴");
         Ui::Picture(picture, "Selimut", Art::ShapeSprite(Art::Shape::Panel), {130, -170},
                     {430, 230}, Art::Palette::Pink);
+        Ui::Emoji(picture, "Bintang1", "⭐", {40, -130}, 60);
+        Ui::Emoji(picture, "Bintang2", "⭐", {230, -210}, 60);
     }
 
     // the game's own music, loud around the bed

@@ -41,6 +41,10 @@ namespace {
 
 constexpr engine::Color kCoffee{111, 66, 38, 255};
 constexpr engine::Color kCup{250, 250, 250, 255};
+constexpr engine::Vec2 kPotAt{-230, 210};
+/// Under the spout of the leaning pot.
+constexpr engine::Vec2 kCupAt{-20, -250};
+constexpr engine::Vec2 kSpoutAtFullLean{-105, 110};
 
 void BuildTuangKopi(engine::GameObject& level) {
     auto& kopi = level.AddComponent<LevelTuangKopi>();
@@ -48,16 +52,16 @@ void BuildTuangKopi(engine::GameObject& level) {
     LevelUi::Question(area, "tuang kopinya\nke gelas dong!");
     engine::GameObject& picture = LevelUi::PictureArea(area, -560);
 
-    // the pot on the left, turning about its middle
+    // the pot up on the left, turning about its middle
     {
-        engine::GameObject& teko = Ui::Node(picture, "Teko", {-200, 150}, {360, 360});
+        engine::GameObject& teko = Ui::Node(picture, "Teko", kPotAt, {360, 360});
         Ui::WobbleEmoji(Ui::Emoji(teko, "Gambar", "🫖", {0, 0}, 340), "🫖");
         kopi.tekoTrf = &teko.transform();
     }
 
-    // the empty cup on the right, lower down
+    // the empty cup below it on its saucer
     {
-        engine::GameObject& gelas = Ui::Node(picture, "Gelas", {220, -260}, {300, 280});
+        engine::GameObject& gelas = Ui::Node(picture, "Gelas", kCupAt, {300, 280});
         Ui::Picture(gelas, "Gagang", Art::ShapeSprite(Art::Shape::Circle), {120, 10}, {130, 130},
                     kCup);
         Ui::Picture(gelas, "Badan", Art::ShapeSprite(Art::Shape::Button), {0, 0}, {250, 260}, kCup);
@@ -65,15 +69,17 @@ void BuildTuangKopi(engine::GameObject& level) {
                     Art::Palette::Orange);
     }
 
-    // the poured coffee: a stream from the spout and a full cup, shown by the pour
+    // the poured coffee: a stream from the spout into the cup, and the cup full and hot
     {
         engine::GameObject& tuang = Ui::Node(picture, "Kopi", {0, 0}, {1000, 900});
-        engine::Image& stream = Ui::Picture(tuang, "Aliran", Art::ShapeSprite(Art::Shape::Plain),
-                                            {150, -30}, {36, 380}, kCoffee);
-        stream.transform().localRotation = 12;
-        Ui::Picture(tuang, "Isi", Art::ShapeSprite(Art::Shape::Button), {220, -180}, {210, 70},
-                    kCoffee);
-        Ui::WobbleEmoji(Ui::Emoji(tuang, "Uap", "♨️", {220, -20}, 110), "♨️");
+        const float surface = kCupAt.y + 80;
+        Ui::Picture(tuang, "Aliran", Art::ShapeSprite(Art::Shape::Bar),
+                    {kSpoutAtFullLean.x, (kSpoutAtFullLean.y + surface) / 2},
+                    {34, kSpoutAtFullLean.y - surface}, kCoffee);
+        Ui::Picture(tuang, "Isi", Art::ShapeSprite(Art::Shape::Plain), {kCupAt.x, surface},
+                    {196, 44}, kCoffee);
+        Ui::WobbleEmoji(Ui::Emoji(tuang, "Uap", "♨️", {kCupAt.x + 60, surface + 110}, 110),
+                        "♨️");
         kopi.kopiGmb = &tuang;
     }
 }
