@@ -4,6 +4,17 @@ namespace Wobblewit::HintTable {
 
 namespace {
 
+// The hints of the levels played with the phone itself (moving it, its back key) also name the
+// computer key that plays the phone's part; the pause panel lists the same keys.
+constexpr std::string_view kTuangKopi =
+    "miringin hape ke kanan\nsampe kopinya tumpah\n(di komputer: tahan Atas)";
+constexpr std::string_view kPencetBack = "pencet tombol back di hape lu\n(di komputer: tombol Esc)";
+constexpr std::string_view kBalikHape =
+    "balik hapenya\nsampe kebalik atas bawah\n(di komputer: tahan B)";
+constexpr std::string_view kMobilJalan =
+    "miringin hape buat nyetir\njangan nabrak pinggir jalan\n(di komputer: Kiri / Kanan)";
+constexpr std::string_view kKocokHape = "kocok hapenya\nyang kenceng\n(di komputer: tombol Spasi)";
+
 // One per level, in catalogue order. Levels 13 and 23 really share their text.
 constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "pencet tulisan \"sembarang\"",                                      // 1 Pencet Sembarang
@@ -29,19 +40,19 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "ketik \"passwordnya\"",                                             // 21 Tulis Passwordnya
     "geser dulu layarnya (swipe)\npencet kata \"blank\"",                // 22 Pencet Blank
     "lewatin aja",                                                       // 23 Urutan Ranger
-    "miringin hape ke kanan\nkayak lagi nuang kopi",                     // 24 Tuang Kopi
+    kTuangKopi,                                                          // 24 Tuang Kopi
     "geser loading barnya\nsampe mentok kanan",                          // 25 Loading
     "pencet pause biar berenti",                                         // 26 Stop Mobil
     "d = a\npencet huruf \"a\"",                                         // 27 D Dengan A
     "merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",      // 28 Warna Urutan Belakang
-    "pencet tombol back di hape lu",                                     // 29 Pencet Back
+    kPencetBack,                                                         // 29 Pencet Back
     "ketik \"bebek\" aja",                                               // 30 Bebek Aja
     "zoom sarangnya pake 2 jari\n(atau scroll mouse)\nlebahnya ada 14",  // 31 Hitung Lebah
     "pencet keempat orangnya cepet2\nbiar ngomong barengan",             // 32 Suara Rakyat
     "3 sama dengan akar 9\npencet akar pohon",                           // 33 Ada Yang Kurang
     "seret hatinya jauh2\nke kotak di pojok kiri bawah",                 // 34 Kesian Dia Tuh
-    "merah - biru - hijau - kuning\nyang ijo geser dulu kalo ketutupan", // 35 Warna Urutan Depan
-    "balik hapenya\nsampe kebalik atas bawah",                           // 36 Balik Hape
+    "merah - biru - hijau - kuning\npencet ijo dulu, baru geser ijonya", // 35 Warna Urutan Depan
+    kBalikHape,                                                          // 36 Balik Hape
     "yang terbang si hijau\nkakinya gak napak tanah",                    // 37 Rangger Terbang
     "liat tangannya\nyang garuk kepala si kuning",                       // 38 Rangger Garuk
     "liat mukanya, bukan warnanya\nceweknya ada 2: biru sama kuning",    // 39 Rangger Cewek
@@ -52,12 +63,12 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "geser barangnya, ikutin jejaknya\ntikusnya di lobang 9",        // 44 Tikus Lobang
     "7 + 4\nangka 4 nya ada di level pojok kiri atas",               // 45 Penjumlahan Sebelas
     "itu sapi cowok\nketik \"cowok\"",                               // 46 Sapi Salah
-    "miringin hape buat nyetir\njangan nabrak pinggir jalan",        // 47 Mobil Jalan
+    kMobilJalan,                                                     // 47 Mobil Jalan
     "itu \"joko\"\nada di soal cerita di level 41",                  // 48 Ini Joko
     "gajahnya gak dateng\nmasih di kulkas dari level 43",            // 49 Singa Kondangan
     "quell dunmere\nseriusan lu kaga tau jir",                       // 50 Nama Developer
     "7 + 2 = 9",                                                     // 51 Jangan Kedip 2
-    "kocok hapenya\nyang kenceng",                                   // 52 Kocok Hape
+    kKocokHape,                                                      // 52 Kocok Hape
     "matiin suaranya\ndengerin bisikannya\nketik \"wik wik\"",       // 53 Suara Bisik
     "seret \"kamu\" masuk ke hatiku",                                // 54 Dihatiku
     "renang aja\nbuayanya lagi kondangan di level 49",               // 55 Sungai Buaya
