@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "game/progression/LevelCatalogue.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -34,7 +36,7 @@ const std::map<std::string, ValueOption>& ValueOptions() {
         {"--level",
          [](const std::string& v, Options& o) {
              long long n = 0;
-             return ReadInt(v, 1, 999, n) && (o.level = static_cast<int>(n), true);
+             return ReadInt(v, 1, kPlayableLevelCount, n) && (o.level = static_cast<int>(n), true);
          }},
         {"--scene", [](const std::string& v, Options& o) { return !(o.scene = v).empty(); }},
         {"--seed",

@@ -1,5 +1,8 @@
 #include "InputScript.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -38,7 +41,18 @@ Tokens Split(std::string_view line) {
 bool Number(const std::string& s, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+/// A duration of a step: from 0 to a day, so that no typo waits for ever.
+bool Seconds(const std::string& s, float& out) {
+    return Number(s, out) && out >= 0 && out <= kMaxStepSeconds;
+}
+
+bool FrameCount(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    const auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 1 && out <= kMaxStepFrames;
 }
 
 bool Target(const std::string& s, ScriptTarget& out) {
@@ -65,16 +79,12 @@ using StepReader = std::function<bool(const Tokens&, ScriptStep&)>;
 const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
     static const std::map<std::string, std::pair<StepKind, StepReader>> readers{
         {"wait",
-         {StepKind::Wait,
-          [](const Tokens& t, ScriptStep& s) {
-              return t.size() == 1 && Number(t[0], s.seconds) && s.seconds >= 0;
-          }}},
+         {StepKind::Wait, [](const Tokens& t,
+                             ScriptStep& s) { return t.size() == 1 && Seconds(t[0], s.seconds); }}},
         {"frames",
          {StepKind::Frames,
           [](const Tokens& t, ScriptStep& s) {
-              float n = 0;
-              return t.size() == 1 && Number(t[0], n) && n >= 1 &&
-                     (s.frames = static_cast<int>(n), true);
+              return t.size() == 1 && FrameCount(t[0], s.frames);
           }}},
         {"tap",
          {StepKind::Tap,
@@ -82,8 +92,7 @@ const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
         {"hold",
          {StepKind::Hold,
           [](const Tokens& t, ScriptStep& s) {
-              return t.size() == 2 && Target(t[0], s.target) && Number(t[1], s.seconds) &&
-                     s.seconds >= 0;
+              return t.size() == 2 && Target(t[0], s.target) && Seconds(t[1], s.seconds);
           }}},
         {"drag",
          {StepKind::Drag,
@@ -91,7 +100,7 @@ const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
               s.seconds = 0.3f;
               return (t.size() == 2 || t.size() == 3) && Target(t[0], s.target) &&
                      Target(t[1], s.to) &&
-                     (t.size() == 2 || (Number(t[2], s.seconds) && s.seconds > 0));
+                     (t.size() == 2 || (Seconds(t[2], s.seconds) && s.seconds > 0));
           }}},
         {"pinch",
          {StepKind::Pinch,
@@ -104,7 +113,7 @@ const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
           [](const Tokens& t, ScriptStep& s) {
               if (t.empty() || t.size() > 2 || !KeyNames().count(t[0])) return false;
               s.text = t[0];
-              return t.size() == 1 || (Number(t[1], s.seconds) && s.seconds >= 0);
+              return t.size() == 1 || Seconds(t[1], s.seconds);
           }}},
         {"motion",
          {StepKind::Motion,
@@ -118,10 +127,44 @@ const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
     return readers;
 }
 
+/// The length of the well-formed UTF-8 character at the start of `text`, 0 when it is not one.
+size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || length > text.size() || (length == 2 && lead < 0xC2)) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 } // namespace
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        const auto c = static_cast<unsigned char>(text[0]);
+        const size_t length = Utf8Length(text);
+        if (length == 0 || c < 0x20 || c == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+            text.remove_prefix(1);
+        } else {
+            out.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return out;
+}
 
 InputScript ParseInputScript(std::string_view text) {
     InputScript script;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNumber = 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -149,7 +192,7 @@ InputScript ParseInputScript(std::string_view text) {
         const Tokens rest(words.begin() + 1, words.end());
         if (reader == Readers().end() || !reader->second.second(rest, step))
             script.errors.push_back("line " + std::to_string(lineNumber) + ": cannot read \"" +
-                                    std::string(line) + "\"");
+                                    Printable(line) + "\"");
         else
             script.steps.push_back(step);
     }

@@ -35,7 +35,14 @@ struct InputScript {
     std::vector<std::string> errors; ///< "line 3: ..." for each line that could not be read
 };
 
+/// The longest a step may last, and the most frames one `frames` step may run.
+inline constexpr float kMaxStepSeconds = 86400;
+inline constexpr int kMaxStepFrames = 86400 * 60;
+
 /// Reads the input format described in the program's --help.
 InputScript ParseInputScript(std::string_view text);
+
+/// The text with its control characters and broken UTF-8 shown as \xNN, for log lines.
+std::string Printable(std::string_view text);
 
 } // namespace Wobblewit::App

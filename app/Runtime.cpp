@@ -63,13 +63,18 @@ std::unique_ptr<engine::AudioDevice> OpenAudio(const Options& o, const sdl::Asse
 }
 
 bool ReadScript(const std::string& path, InputScript& script, const sdl::LogFn& log) {
+    std::error_code ec;
     std::ifstream file(path);
-    if (!file) {
+    if (std::filesystem::is_directory(path, ec) || !file) {
         log("input: cannot read the input file " + path);
         return false;
     }
     std::stringstream text;
     text << file.rdbuf();
+    if (file.bad()) {
+        log("input: cannot read the input file " + path);
+        return false;
+    }
     script = ParseInputScript(text.str());
     for (const std::string& error : script.errors)
         log("input: " + path + ", " + error);
@@ -150,12 +155,23 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     return code;
 }
 
+/// A scene asked for by name must exist; the message lists the ones that do.
+bool KnownScene(const Options& o, const sdl::LogFn& log) {
+    if (o.scene.empty() || engine::SceneRegistry::Find(o.scene)) return true;
+    std::string names;
+    for (const std::string& name : engine::SceneRegistry::Names())
+        names += (names.empty() ? "" : ", ") + name;
+    log("scene: no scene named \"" + Printable(o.scene) + "\"; the scenes are " + names);
+    return false;
+}
+
 } // namespace
 
 int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
     const sdl::LogFn stderrLog = [](const std::string& line) {
         std::fprintf(stderr, "[wobblewit] %s\n", line.c_str());
     };
+    if (!KnownScene(o, stderrLog)) return 2;
     if (!sdl::StartSdl(stderrLog)) return 1;
     const std::string dataDir = DataFolder(o);
     std::error_code ec;

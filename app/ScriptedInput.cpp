@@ -16,7 +16,7 @@ namespace {
 constexpr int kPinchFrames = 10;
 
 std::string Describe(const ScriptTarget& t) {
-    if (!t.onCanvas) return t.path;
+    if (!t.onCanvas) return Printable(t.path);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(t.canvas.x),
                   static_cast<double>(t.canvas.y));
@@ -58,7 +58,7 @@ void ScriptedInput::Begin(const ScriptStep& step) {
     const auto to = step.kind == StepKind::Drag ? ScreenPoint(step.to) : from;
     if (!from || !to) {
         log_("input: line " + std::to_string(step.line) + ": no object at \"" +
-             (from ? step.to.path : step.target.path) + "\"; step skipped");
+             Printable(from ? step.to.path : step.target.path) + "\"; step skipped");
         skipStep_ = true;
         return;
     }

@@ -88,4 +88,11 @@ const SceneBuilder* SceneRegistry::Find(const std::string& name) {
     return it == Builders().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> SceneRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Builders())
+        names.push_back(entry.first);
+    return names;
+}
+
 } // namespace engine

@@ -58,6 +58,8 @@ class SceneRegistry {
   public:
     static bool Register(const std::string& name, SceneBuilder builder);
     static const SceneBuilder* Find(const std::string& name);
+    /// The names of every registered scene, in alphabetical order.
+    static std::vector<std::string> Names();
 };
 
 } // namespace engine

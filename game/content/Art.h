@@ -16,7 +16,7 @@ namespace Wobblewit::Art {
 /// plain one.
 inline engine::Sprite Emoji(std::string_view glyph, int drawing = 0) {
     std::string key = "emoji:" + std::string(glyph);
-    if (drawing > 0) key += "#" + std::to_string(drawing);
+    if (drawing > 0) key.append("#").append(std::to_string(drawing));
     return {key};
 }
 
@@ -28,7 +28,7 @@ inline engine::Sprite ShapeSprite(Shape shape, int drawing = 0) {
     static constexpr std::string_view names[] = {"panel", "button", "circle", "bubble",
                                                  "bar",   "plain",  "star",   "ribbon"};
     std::string key = "shape:" + std::string(names[static_cast<int>(shape)]);
-    if (drawing > 0) key += "#" + std::to_string(drawing);
+    if (drawing > 0) key.append("#").append(std::to_string(drawing));
     return {key};
 }
 

@@ -58,7 +58,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "quell dunmere\nseriusan lu kaga tau jir",                       // 50 Nama Developer
     "7 + 2 = 9",                                                     // 51 Jangan Kedip 2
     "kocok hapenya\nyang kenceng",                                   // 52 Kocok Hape
-    "matiin suaranya, dengerin bisikannya\nketik \"wik wik\"",       // 53 Suara Bisik
+    "matiin suaranya\ndengerin bisikannya\nketik \"wik wik\"",       // 53 Suara Bisik
     "seret \"kamu\" masuk ke hatiku",                                // 54 Dihatiku
     "renang aja\nbuayanya lagi kondangan di level 49",               // 55 Sungai Buaya
     "sama aja beratnya\nsama2 1 kilo",                               // 56 Berat Batu Kapas

@@ -17,9 +17,14 @@ inline engine::AudioClip Bubble(int n) {
     return Clip("bubble" + std::to_string(n), 0.25f);
 }
 
+/// The whisper of "Suara Bisik", "wik, wik" and a breath of silence, made to loop.
+inline engine::AudioClip Whisper() {
+    return Clip("wik_wik", 2.83f);
+}
+
 // The other effects, by the key of their file:
 //   true, false, win, blood, punch, eating, fart, motor, explosion, water,
-//   suara_rakyat_1 .. suara_rakyat_4, wik_wik
+//   suara_rakyat_1 .. suara_rakyat_4
 // and the looping music of each scene: music_menu, music_main.
 
 } // namespace Wobblewit::Sounds

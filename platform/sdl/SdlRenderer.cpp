@@ -200,7 +200,11 @@ bool SdlRenderer::SaveLastFrame(const std::string& path) {
     }
     // The frame is opaque; a PNG without alpha reads the same everywhere.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(lastFrame_, SDL_PIXELFORMAT_RGB24, 0);
-    const bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    // The file is closed here, not by the encoder, so that a failed flush (a full disk) is
+    // seen: the encoder ignores how closing goes.
+    SDL_RWops* file = rgb ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+    bool ok = file && IMG_SavePNG_RW(rgb, file, 0) == 0;
+    if (file && SDL_RWclose(file) != 0) ok = false;
     if (rgb) SDL_FreeSurface(rgb);
     log_.Log(ok ? "screenshot: wrote " + path
                 : "screenshot: cannot write " + path + ": " + IMG_GetError());

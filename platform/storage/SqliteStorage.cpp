@@ -1,8 +1,8 @@
 #include "SqliteStorage.h"
 
+#include "SaveAside.h"
+
 #include <cstdio>
-#include <ctime>
-#include <limits>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -14,59 +14,34 @@ namespace {
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS saved_values ("
                                 "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-constexpr const char* kSelectAll = "SELECT key, value FROM saved_values";
-// Outside BEGIN, one statement commits as one transaction of its own.
-constexpr const char* kUpsert = "INSERT INTO saved_values (key, value) VALUES (?1, ?2) "
-                                "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kSessionOnly = "progress lasts for this session only";
+constexpr const char* kNotStored = "progress made now cannot be stored";
 
-// The WAL journal's companion files belong to their database and move with it: a stale
-// journal left beside a new database would be replayed into it.
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
-
-fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
-    return fs::path(path.string() + suffix);
-}
-
-/// Anything at the path, even a broken link or a folder.
-bool Present(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    char text[32] = "unknown-time";
-    if (const std::tm* utc = std::gmtime(&now))
-        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", utc);
-    return text;
-}
-
-/// A free name beside the damaged file: "progress.db.damaged-20250101-120000[-2]".
-fs::path AsideName(const fs::path& file) {
-    const std::string base = file.string() + ".damaged-" + TimeStamp();
-    fs::path candidate = base;
-    for (int n = 2; Present(candidate) || Present(WithSuffix(candidate, "-wal")); ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
-/// Runs a statement that must succeed; `result` gets the text of its first row, if any.
-bool Query(sqlite3* db, const char* sql, std::string& result, std::string& why) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db);
-        return false;
-    }
-    const int rc = sqlite3_step(stmt);
-    const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-    if (!ok) why = sqlite3_errmsg(db);
-    const auto* text = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
-    result = text ? reinterpret_cast<const char*>(text) : "";
-    sqlite3_finalize(stmt);
-    return ok;
+std::string Keys(const Values& values) {
+    std::string keys;
+    for (const auto& entry : values)
+        keys += (keys.empty() ? "\"" : ", \"") + entry.first + "\"";
+    return keys;
 }
 
 } // namespace
+
+/// How far opening got: a busy or read-only file is noted and reading goes on where it can;
+/// damage and other faults end the attempt.
+struct SqliteStorage::Attempt {
+    Trouble trouble = Trouble::None;
+    std::string why;
+
+    /// Notes the step's trouble, the graver kept; false when it ends the attempt.
+    bool Note(const StepResult& step) {
+        const Trouble t = step.trouble();
+        if (t > trouble) {
+            trouble = t;
+            why = step.message;
+        }
+        return t == Trouble::Busy || t == Trouble::ReadOnly;
+    }
+};
 
 SqliteStorage::SqliteStorage(const fs::path& folder, LogFn log)
     : file_(folder / kFileName), log_(std::move(log)) {
@@ -74,129 +49,219 @@ SqliteStorage::SqliteStorage(const fs::path& folder, LogFn log)
 }
 
 SqliteStorage::~SqliteStorage() {
+    if (db_ && !unsaved_.empty()) {
+        Flush(kOpenWaitMs);
+        if (!unsaved_.empty())
+            Log("storage: the save file stayed in use by another program; " + Keys(unsaved_) +
+                " could not be saved");
+    }
     Close();
 }
 
 bool SqliteStorage::Exists(const std::string& key) {
+    if (unread_) ReadStored();
     return values_.count(key) > 0;
 }
 
 std::int32_t SqliteStorage::LoadInt(const std::string& key) {
+    if (unread_) ReadStored();
     const auto it = values_.find(key);
     return it == values_.end() ? 0 : it->second;
 }
 
 void SqliteStorage::SaveInt(const std::string& key, std::int32_t value) {
     values_[key] = value;
-    if (!save_) return; // no database: opening already said so
-    sqlite3_reset(save_);
-    sqlite3_bind_text(save_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(save_, 2, value);
-    if (sqlite3_step(save_) != SQLITE_DONE)
-        Log("storage: could not save \"" + key + "\" (" + sqlite3_errmsg(db_) +
-            "); it is kept for this session only");
-    sqlite3_reset(save_);
+    if (!db_ || readOnly_) return; // opening already said so
+    unsaved_[key] = value;
+    // Once a save has met a lock, later ones only glance at the file: play must not stall.
+    Flush(waiting_ ? kRetryWaitMs : kSaveWaitMs);
 }
 
 void SqliteStorage::Open() {
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    if (ec) {
-        Log("storage: cannot create the save folder " + file_.parent_path().string() + " (" +
-            ec.message() + "); progress lasts for this session only");
+    if (!MakeFolder()) return;
+    Attempt attempt = TryOpen();
+    switch (attempt.trouble) {
+    case Trouble::None:
+        return;
+    case Trouble::Busy:
+        return GoOnBusy(attempt.why);
+    case Trouble::ReadOnly:
+        return GoOnReadOnly(attempt.why);
+    case Trouble::Damaged:
+        return StartOver(attempt.why);
+    case Trouble::Unusable:
+        Close();
+        values_.clear();
+        Log("storage: the save file " + file_.string() + " cannot be used (" + attempt.why +
+            "); it is left as it is and " + kSessionOnly);
         return;
     }
-    std::string why;
-    if (TryOpen(why)) return;
+}
+
+bool SqliteStorage::MakeFolder() {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (!ec) return true;
+    Log("storage: cannot create the save folder " + file_.parent_path().string() + " (" +
+        ec.message() + "); " + kSessionOnly);
+    return false;
+}
+
+SqliteStorage::Attempt SqliteStorage::TryOpen() {
+    std::error_code ec;
+    if (Present(file_) && !fs::is_regular_file(file_, ec))
+        return {Trouble::Damaged, "it is not a regular file"};
+    Attempt attempt;
+    const int opened = sqlite3_open_v2(file_.string().c_str(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        unread_ = attempt.Note({opened, db_ ? sqlite3_errmsg(db_) : "out of memory"});
+        return attempt;
+    }
+    sqlite3_busy_timeout(db_, kOpenWaitMs);
+    std::string mode;
+    // Switching to WAL needs the file to itself: a held or read-only file keeps its journal.
+    if (const StepResult wal = RunStatement(db_, "PRAGMA journal_mode=WAL", &mode); !wal.ok()) {
+        if (!attempt.Note(wal)) return attempt;
+    } else if (mode != "wal") {
+        Log("storage: no WAL journal here; saving with \"" + mode + "\"");
+    }
+    // One wait at opening is enough: a file still held after it is read as far as it lets.
+    if (attempt.trouble == Trouble::Busy) sqlite3_busy_timeout(db_, kRetryWaitMs);
+    CheckAndRead(attempt);
+    return attempt;
+}
+
+// Reading needs no write: a held or read-only file is read as far as it lets.
+void SqliteStorage::CheckAndRead(Attempt& attempt) {
+    std::string check;
+    if (const StepResult checked = RunStatement(db_, "PRAGMA quick_check", &check); !checked.ok()) {
+        unread_ = attempt.Note(checked);
+        return;
+    }
+    if (check != "ok") {
+        attempt.Note({SQLITE_CORRUPT, "check: " + check});
+        return;
+    }
+    const StepResult schema = RunStatement(db_, kSchema);
+    if (!schema.ok() && !attempt.Note(schema)) return;
+    const StepResult read =
+        ReadValues(db_, values_, [this](const std::string& key) { LogSkipped(key); });
+    if (!read.ok()) {
+        const bool noTableYet = !schema.ok() && read.trouble() == Trouble::Unusable;
+        if (!noTableYet) unread_ = attempt.Note(read);
+    }
+    if (attempt.trouble == Trouble::None && sqlite3_db_readonly(db_, "main") == 1)
+        attempt.Note({SQLITE_READONLY, "the file is read-only"});
+}
+
+void SqliteStorage::StartOver(const std::string& why) {
     Close();
     values_.clear(); // nothing half-read from a damaged file
-    if (!MoveAside(why)) return;
-    if (TryOpen(why)) return;
-    Close();
-    values_.clear();
-    Log("storage: cannot start a new save file " + file_.string() + " (" + why +
-        "); progress lasts for this session only");
-}
-
-bool SqliteStorage::TryOpen(std::string& why) {
+    unread_ = false;
+    const std::string what = "the save file " + file_.string() + " is damaged (" + why + ")";
     std::error_code ec;
-    if (fs::exists(file_, ec) && !fs::is_regular_file(file_, ec)) {
-        why = "it is not a regular file";
-        return false;
-    }
-    if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        return false;
-    }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    std::string result;
-    if (!Query(db_, "PRAGMA journal_mode=WAL", result, why)) return false;
-    // A folder that cannot share memory keeps the old journal; the file is still sound.
-    if (result != "wal") Log("storage: no WAL journal here; saving with \"" + result + "\"");
-    if (!Query(db_, "PRAGMA quick_check", result, why)) return false;
-    if (result != "ok") {
-        why = "check: " + result;
-        return false;
-    }
-    if (!Query(db_, kSchema, result, why) || !ReadAll(why)) return false;
-    if (sqlite3_prepare_v2(db_, kUpsert, -1, &save_, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db_);
-        return false;
-    }
-    return true;
-}
-
-bool SqliteStorage::ReadAll(std::string& why) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db_);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const sqlite3_int64 value = sqlite3_column_int64(stmt, 1);
-        const bool fits = sqlite3_column_type(stmt, 1) == SQLITE_INTEGER &&
-                          value >= std::numeric_limits<std::int32_t>::min() &&
-                          value <= std::numeric_limits<std::int32_t>::max();
-        if (key && fits)
-            values_[key] = static_cast<std::int32_t>(value);
-        else
-            Log(std::string("storage: ignoring the saved value of \"") + (key ? key : "") +
-                "\": it is not a 32-bit integer");
-    }
-    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_);
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
-}
-
-bool SqliteStorage::MoveAside(const std::string& why) {
-    const std::string what = "the save file " + file_.string() + " could not be read (" + why + ")";
-    if (!Present(file_)) {
-        Log("storage: " + what + "; progress lasts for this session only");
-        return false;
-    }
-    const fs::path aside = AsideName(file_);
-    std::error_code ec;
-    fs::rename(file_, aside, ec);
-    for (const char* companion : kCompanions)
-        if (!ec && Present(WithSuffix(file_, companion)))
-            fs::rename(WithSuffix(file_, companion), WithSuffix(aside, companion), ec);
+    movedAside_ = MoveAside(file_, ec);
     if (ec) {
-        Log("storage: " + what + " and could not be moved aside (" + ec.message() +
-            "); progress lasts for this session only");
+        Log("storage: " + what + " and could not be moved aside (" + ec.message() + "); " +
+            kSessionOnly);
+        return;
+    }
+    Log("storage: " + what + "; moved it aside to " + movedAside_.string() +
+        " and starting from the defaults");
+    if (Attempt fresh = TryOpen(); fresh.trouble != Trouble::None) {
+        Close();
+        values_.clear();
+        unread_ = false;
+        Log("storage: cannot start a new save file " + file_.string() + " (" + fresh.why + "); " +
+            kSessionOnly);
+    }
+}
+
+void SqliteStorage::GoOnBusy(const std::string& why) {
+    waiting_ = true; // said here once for the saves that will wait too
+    Log("storage: the save file " + file_.string() + " is in use by another program (" + why +
+        "); " +
+        (unread_ ? "playing from the defaults until it can be read"
+                 : "playing with its saved values") +
+        ", and saving once it is free");
+}
+
+void SqliteStorage::GoOnReadOnly(const std::string& why) {
+    readOnly_ = true;
+    if (unread_) {
+        Close();
+        unread_ = false;
+        if (!ReadImmutable()) {
+            values_.clear();
+            Log("storage: the save file " + file_.string() + " cannot be opened (" + why +
+                "); playing from the defaults; " + kNotStored);
+            return;
+        }
+    }
+    Log("storage: the save file " + file_.string() + " cannot be written (" + why +
+        "); playing with its saved values; " + kNotStored);
+}
+
+// A store in a folder this user cannot write: nobody can change it meanwhile, so it is read
+// without the locks that would need a file beside it.
+bool SqliteStorage::ReadImmutable() {
+    if (!Present(file_)) return false;
+    const std::string uri = ImmutableUri(file_);
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        Close();
         return false;
     }
-    movedAside_ = aside;
-    Log("storage: " + what + "; moved it aside to " + aside.string() +
-        " and starting from the defaults");
+    const bool read =
+        ReadValues(db_, values_, [this](const std::string& key) { LogSkipped(key); }).ok();
+    Close();
+    return read;
+}
+
+// The values another program held when the store opened: they win over anything this session
+// kept in memory meanwhile, since those were never read from them.
+bool SqliteStorage::ReadStored() {
+    sqlite3_busy_timeout(db_, kRetryWaitMs);
+    RunStatement(db_, kSchema);
+    Values stored;
+    if (!ReadValues(db_, stored, [this](const std::string& key) { LogSkipped(key); }).ok())
+        return false;
+    unread_ = false;
+    for (const auto& [key, value] : stored) {
+        values_[key] = value;
+        unsaved_.erase(key);
+    }
+    Log("storage: the save file " + file_.string() + " is free now; its saved values are read");
     return true;
+}
+
+void SqliteStorage::Flush(int waitMs) {
+    if (unread_ && !ReadStored()) return; // nothing may be written over values not read yet
+    sqlite3_busy_timeout(db_, waitMs);
+    const StepResult written = WriteValues(db_, unsaved_);
+    if (written.ok()) {
+        if (waiting_) Log("storage: the save file is free again; " + Keys(unsaved_) + " saved");
+        waiting_ = false;
+        unsaved_.clear();
+        return;
+    }
+    if (written.trouble() == Trouble::ReadOnly) {
+        readOnly_ = true;
+        Log("storage: the save file " + file_.string() + " cannot be written (" + written.message +
+            "); " + kNotStored);
+        unsaved_.clear();
+        return;
+    }
+    if (waiting_) return;
+    waiting_ = true;
+    const bool held = written.trouble() == Trouble::Busy;
+    Log("storage: could not save " + Keys(unsaved_) + " yet: the save file " + file_.string() +
+        (held ? " is in use by another program (" : " failed (") + written.message +
+        "); kept in memory and saved at the next chance");
 }
 
 void SqliteStorage::Close() {
-    sqlite3_finalize(save_);
-    save_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -206,6 +271,10 @@ void SqliteStorage::Log(const std::string& line) const {
         log_(line);
     else
         std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void SqliteStorage::LogSkipped(const std::string& key) const {
+    Log("storage: ignoring the saved value of \"" + key + "\": it is not a 32-bit integer");
 }
 
 } // namespace engine::storage

@@ -1,34 +1,41 @@
 #pragma once
 
+#include "SqliteSteps.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine::storage {
 
 /// The device's saved values: one SQLite database file in a folder, one table of text keys
 /// and 32-bit integers, WAL journal, every save one committed transaction. The values are
 /// read once when the store opens and kept in memory, so a read never fails mid-play.
-/// A damaged or unreadable file is moved aside (kept for inspection) with one log line and
-/// play goes on from the defaults; a save that fails is logged and kept for this session.
+///
+/// Only a file SQLite calls damaged is moved aside (kept for inspection, one log line, play
+/// goes on from the defaults). A good file is never moved: one that another program holds
+/// keeps this session's saves in memory until it is free, and one that cannot be written
+/// (a read-only file or folder) is read and left alone.
 class SqliteStorage : public Storage {
   public:
     using LogFn = std::function<void(const std::string&)>;
 
     static constexpr const char* kFileName = "progress.db";
-    /// How long a save waits for another program holding the file before it gives up.
-    static constexpr int kBusyTimeoutMs = 300;
+    /// How long opening waits for another program holding the file.
+    static constexpr int kOpenWaitMs = 1000;
+    /// How long a save waits before it keeps its value in memory for a later try.
+    static constexpr int kSaveWaitMs = 300;
+    /// How long a read waits once opening found the file held.
+    static constexpr int kRetryWaitMs = 50;
 
     /// Opens the database in `folder` (created when missing). Log lines go to `log`, or to
     /// stderr without one.
     explicit SqliteStorage(const std::filesystem::path& folder, LogFn log = {});
+    /// Makes a last try at the saves still kept in memory.
     ~SqliteStorage() override;
     SqliteStorage(const SqliteStorage&) = delete;
     SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -42,21 +49,35 @@ class SqliteStorage : public Storage {
     const std::filesystem::path& movedAside() const { return movedAside_; }
     /// False when no database could be opened: values then last for this session only.
     bool isOpen() const { return db_ != nullptr; }
+    /// Saves made but not yet in the file, waiting for another program to let go of it.
+    std::size_t waitingSaves() const { return unsaved_.size(); }
 
   private:
+    struct Attempt;
+
     void Open();
-    bool TryOpen(std::string& why);
-    bool ReadAll(std::string& why);
-    bool MoveAside(const std::string& why);
+    bool MakeFolder();
+    Attempt TryOpen();
+    void CheckAndRead(Attempt& attempt);
+    void StartOver(const std::string& why);
+    void GoOnBusy(const std::string& why);
+    void GoOnReadOnly(const std::string& why);
+    bool ReadImmutable();
+    bool ReadStored();
+    void Flush(int waitMs);
     void Close();
     void Log(const std::string& line) const;
+    void LogSkipped(const std::string& key) const;
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
     LogFn log_;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* save_ = nullptr;
-    std::map<std::string, std::int32_t> values_;
+    Values values_;
+    Values unsaved_;
+    bool unread_ = false;   ///< another program held the file before its values were read
+    bool readOnly_ = false; ///< saves cannot reach the file: they last for this session
+    bool waiting_ = false;  ///< a save met a lock; said once until the file is free again
 };
 
 } // namespace engine::storage

@@ -129,6 +129,34 @@ TEST(InputScript, NamesEachLineItCannotRead) {
     EXPECT_EQ(script.steps.size(), 1u);
 }
 
+TEST(InputScript, RefusesCountsAndDurationsOutOfRange) {
+    for (const char* line : {"frames 1e30", "frames 2147483648", "frames 0", "frames -3",
+                             "frames 1.5", "frames 1e3", "wait 1e30", "wait inf", "wait nan",
+                             "wait -1", "hold 0,0 1e9", "key left 90000", "drag 0,0 1,1 inf"}) {
+        SCOPED_TRACE(line);
+        const InputScript script = ParseInputScript(line);
+        EXPECT_EQ(script.errors.size(), 1u);
+        EXPECT_TRUE(script.steps.empty());
+    }
+    const InputScript longest = ParseInputScript("frames 5184000\nwait 86400\n");
+    ASSERT_TRUE(longest.errors.empty()) << longest.errors.front();
+    EXPECT_EQ(longest.steps[0].frames, kMaxStepFrames);
+}
+
+TEST(InputScript, SkipsAByteOrderMarkAndShowsBadBytesEscaped) {
+    const InputScript marked = ParseInputScript("\xEF\xBB\xBFwait 1\nquit\n");
+    EXPECT_TRUE(marked.errors.empty());
+    ASSERT_EQ(marked.steps.size(), 2u);
+    EXPECT_EQ(marked.steps[0].kind, StepKind::Wait);
+
+    const InputScript bad =
+        ParseInputScript(std::string_view("ta\0p 1,1\nwait \xFF\xFEt\xC3\xA9\n", 20));
+    ASSERT_EQ(bad.errors.size(), 2u);
+    EXPECT_EQ(bad.errors[0], "line 1: cannot read \"ta\\x00p 1,1\"");
+    EXPECT_EQ(bad.errors[1], "line 2: cannot read \"wait \\xFF\\xFEt\xC3\xA9\"")
+        << "a well-formed é stays as it is";
+}
+
 TEST(CommandLine, ReadsTheOptions) {
     const ParsedCommandLine parsed =
         ParseCommandLine({"--size", "600x900", "--level", "24", "--seed", "7", "--mute", "--frames",

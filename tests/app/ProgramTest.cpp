@@ -100,13 +100,30 @@ TEST(Program, RefusesWhatItCannotRead) {
         {{"--frames", "2", "--data-dir", dir / "data", "--input", dir / "bad.txt"},
          "line 1: cannot read"},
         {{"--frames", "2", "--data-dir", dir / "data", "--scene", "Nowhere"},
-         "no scene named \"Nowhere\""},
+         "no scene named \"Nowhere\"; the scenes are KitSample, Main, Menu"},
+        {{"--frames", "2", "--data-dir", dir / "data", "--input", dir / "."},
+         "cannot read the input file"},
+        {{"--level", "62"}, "bad value for --level"},
+        {{"--level", "0"}, "bad value for --level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         const auto run = RunGame(c.args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    ScratchDir dir;
+    for (const std::string& path : {std::string("/dev/full"), dir / "no-folder/a.png"}) {
+        SCOPED_TRACE(path);
+        const auto run =
+            RunGame({"--frames", "2", "--data-dir", dir / "data", "--screenshot", path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find("screenshot: cannot write " + path), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("screenshot: wrote"), std::string::npos) << run.output;
     }
 }
 

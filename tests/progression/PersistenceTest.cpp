@@ -1,54 +1,10 @@
-#include "ProgressionTestKit.h"
-#include "platform/storage/SqliteStorage.h"
+#include "SavedProgressFixture.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 namespace progression_test {
 namespace {
-
-using engine::storage::SqliteStorage;
-namespace fs = std::filesystem;
-
-/// Launches of the app on one data folder: each has its own store, engine and scene.
-class SavedProgress : public FreshRun {
-  protected:
-    void Launch() {
-        h.reset();
-        store = std::make_unique<SqliteStorage>(
-            folder.path(), [this](const std::string& line) { storeLog.push_back(line); });
-        h = std::make_unique<harness::GameHarness>(engine::Vec2{1080, 1920}, store.get());
-        h->Build([](engine::Scene& scene) {
-            scene.CreateRoot("Managers").AddChild("Persistence").AddComponent<Persistence>();
-        });
-        h->Frames(1);
-    }
-    /// The app ends; the next launch starts with class-wide values at their defaults.
-    void Quit() {
-        h.reset();
-        store.reset();
-        Persistence::ResetForTests();
-    }
-    /// What a store opened now finds under both keys (-1 for a missing key).
-    std::pair<int, int> OnDisk() {
-        SqliteStorage reader(folder.path(), [](const std::string&) {});
-        auto read = [&](const char* key) { return reader.Exists(key) ? reader.LoadInt(key) : -1; };
-        return {read(Persistence::babOpenedKey), read(Persistence::bantuanKey)};
-    }
-    fs::path File() const { return folder.path() / SqliteStorage::kFileName; }
-
-    void TearDown() override {
-        Quit();
-        FreshRun::TearDown();
-    }
-
-    TempFolder folder;
-    std::vector<std::string> storeLog;
-    std::unique_ptr<SqliteStorage> store;
-    std::unique_ptr<harness::GameHarness> h;
-};
 
 TEST_F(SavedProgress, FirstLaunchWritesBothKeysAtOnce) {
     Launch();
@@ -158,19 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave,
                          [](const auto& row) { return std::string(row.param.name); });
 
 // --- a second program on the same folder -------------------------------------------------
-
-std::string RunProbe(const fs::path& folder, const std::string& arguments) {
-    const std::string command = std::string(WOBBLEWIT_STORAGE_PROBE) + " '" + folder.string() +
-                                "' " + arguments + " 2>/dev/null";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        EXPECT_EQ(pclose(pipe), 0) << command;
-    }
-    return output;
-}
 
 TEST_F(SavedProgress, AnotherProgramReadsWhatThisOneSavedAndTheOtherWayRound) {
     Launch();

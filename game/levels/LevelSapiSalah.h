@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/progression/Level.h"
+
+namespace Wobblewit {
+
+/// "Sapi Salah": a bull dressed up pretty. Is it a girl or a boy? Ribbon or not, it is a boy:
+/// "cowok" wins, the tempting "cewek" costs a life.
+class LevelSapiSalah : public Level {
+  public:
+    engine::InputField* inputTxt = nullptr;
+    engine::Button* AcceptBtn = nullptr;
+
+  protected:
+    void OnEnable() override;
+};
+
+} // namespace Wobblewit

@@ -1,0 +1,198 @@
+// A good save file is never set aside: one that another program holds, one that cannot be
+// written and one made by hand all keep the player's values.
+
+#include "SavedProgressFixture.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace progression_test {
+namespace {
+
+/// A save file made earlier, as it lies on the device: chapter 3 unlocked, two hints left.
+constexpr std::pair<int, int> kEarlier{3, 2};
+
+class GoodSave : public SavedProgress {
+  protected:
+    /// The earlier save, left in the journal mode it was written with.
+    void SaveEarlier(const std::string& journal) {
+        Sql("PRAGMA journal_mode=" + journal +
+            "; CREATE TABLE saved_values (key TEXT PRIMARY "
+            "KEY NOT NULL, value INTEGER NOT NULL); INSERT INTO saved_values VALUES ('" +
+            std::string(Persistence::babOpenedKey) + "', 3), ('" + Persistence::bantuanKey +
+            "', 2)");
+    }
+    void Sql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    /// Nothing in the folder but the save file and its journals.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().filename().string().find("damaged") != std::string::npos)
+                aside.push_back(entry.path().filename().string());
+        return aside;
+    }
+    int LinesWith(const std::string& words) const {
+        return static_cast<int>(std::count_if(storeLog.begin(), storeLog.end(), [&](auto& l) {
+            return l.find(words) != std::string::npos;
+        }));
+    }
+};
+
+// --- held by another program ------------------------------------------------------------
+
+struct Hold {
+    const char* name;
+    const char* journal;
+    const char* sql;     ///< what the other program runs and keeps open
+    bool valuesReadable; ///< whether its lock still lets a reader in
+};
+
+class HeldSave : public GoodSave, public ::testing::WithParamInterface<Hold> {
+  protected:
+    void TakeTheLock() {
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(other, GetParam().sql, nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
+    }
+    void LetGo() {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
+    }
+    void TearDown() override {
+        if (other) LetGo();
+        GoodSave::TearDown();
+    }
+    sqlite3* other = nullptr;
+};
+
+TEST_P(HeldSave, IsReadWhereTheLockLetsAndSavesOnceItIsFree) {
+    SaveEarlier(GetParam().journal);
+    TakeTheLock();
+
+    Launch();
+    const bool readable = GetParam().valuesReadable;
+    EXPECT_EQ(Persistence::babOpened.Value(), readable ? 3 : 1);
+    EXPECT_EQ(Persistence::bantuan.Value(), readable ? 2 : 3);
+    EXPECT_EQ(LinesWith("is in use by another program"), 1);
+    EXPECT_EQ(LinesWith("damaged"), 0);
+    EXPECT_TRUE(SetAside().empty());
+
+    Persistence::bantuan.SetValue(Persistence::bantuan.Value() - 1); // a hint spent meanwhile
+    LetGo();
+    Quit();
+
+    // A hint spent from stored values lands; one spent from defaults never covers them.
+    EXPECT_EQ(OnDisk(), readable ? std::pair(3, 1) : kEarlier);
+    EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_P(HeldSave, TheStoredValuesComeBackAtTheNextSceneOnceTheLockIsGone) {
+    SaveEarlier(GetParam().journal);
+    TakeTheLock();
+    Launch();
+    LetGo();
+
+    // the menu's own Persistence object reads the store again
+    h->Build([](engine::Scene& scene) {
+        scene.CreateRoot("Managers").AddChild("Persistence").AddComponent<Persistence>();
+    });
+    h->Frames(1);
+    EXPECT_EQ(Persistence::babOpened.Value(), 3);
+    EXPECT_EQ(Persistence::bantuan.Value(), 2);
+    Persistence::babOpened.SetValue(4);
+    Quit();
+    EXPECT_EQ(OnDisk(), std::pair(4, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, HeldSave,
+    ::testing::Values(Hold{"RollbackExclusive", "DELETE", "BEGIN EXCLUSIVE", false},
+                      Hold{"RollbackImmediate", "DELETE", "BEGIN IMMEDIATE", true},
+                      Hold{"WalExclusive", "WAL", "BEGIN EXCLUSIVE", true},
+                      Hold{"WalExclusiveLockingMode", "WAL",
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE saved_values SET value = value; COMMIT; BEGIN",
+                           false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// --- cannot be written ------------------------------------------------------------------
+
+struct Lockdown {
+    const char* name;
+    const char* journal;
+    bool folderWritable;
+};
+
+/// The file, and the folder too where the case says so, cannot be written by the player. As
+/// root, who may write anything, the player is another user.
+class UnwritableSave : public GoodSave, public ::testing::WithParamInterface<Lockdown> {
+  protected:
+    void SetUp() override {
+        GoodSave::SetUp();
+        SaveEarlier(GetParam().journal);
+        const bool root = geteuid() == 0;
+        if (root) player = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        chmod(File().c_str(), root ? 0644 : 0444);
+        chmod(folder.path().c_str(), GetParam().folderWritable ? 0777 : (root ? 0755 : 0555));
+    }
+    void TearDown() override {
+        chmod(folder.path().c_str(), 0700);
+        GoodSave::TearDown();
+    }
+    std::string player;
+};
+
+TEST_P(UnwritableSave, IsReadLeftAloneAndSaysOnceThatProgressIsNotStored) {
+    EXPECT_EQ(RunProbe(folder.path(), "show", player), "babOpened=3 bantuan=2\n");
+
+    const std::string run = RunProbe(folder.path(), "set 4 0", player, true);
+    EXPECT_NE(run.find("babOpened=4 bantuan=0"), std::string::npos) << "play goes on\n" << run;
+    EXPECT_NE(run.find("progress made now cannot be stored"), std::string::npos) << run;
+    EXPECT_EQ(run.find("progress made now cannot be stored"),
+              run.rfind("progress made now cannot be stored"))
+        << "said once\n"
+        << run;
+    EXPECT_EQ(run.find("could not be read"), std::string::npos) << run;
+    EXPECT_EQ(run.find("damaged"), std::string::npos) << run;
+
+    EXPECT_TRUE(SetAside().empty());
+    EXPECT_EQ(OnDisk(), kEarlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableSave,
+                         ::testing::Values(Lockdown{"RollbackFile", "DELETE", true},
+                                           Lockdown{"WalFile", "WAL", true},
+                                           Lockdown{"WalFolder", "WAL", false},
+                                           Lockdown{"RollbackFolder", "DELETE", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// --- made by hand -----------------------------------------------------------------------
+
+TEST_F(GoodSave, ATableMadeByHandWithoutAPrimaryKeyIsReadAndSavedTo) {
+    Sql("CREATE TABLE saved_values (key TEXT, value INTEGER); INSERT INTO saved_values VALUES "
+        "('" +
+        std::string(Persistence::babOpenedKey) + "', 2)");
+    Launch();
+    EXPECT_EQ(Persistence::babOpened.Value(), 2);
+    EXPECT_EQ(Persistence::bantuan.Value(), 3);
+    Persistence::bantuan.SetValue(1);
+    Persistence::babOpened.SetValue(3);
+    Quit();
+    EXPECT_TRUE(storeLog.empty()) << storeLog.front();
+    EXPECT_TRUE(SetAside().empty());
+    EXPECT_EQ(OnDisk(), std::pair(3, 1));
+}
+
+} // namespace
+} // namespace progression_test
