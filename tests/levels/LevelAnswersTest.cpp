@@ -25,8 +25,15 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
     int n() const { return GetParam(); }
     std::string Name() const { return std::string(LevelName(n())); }
 
-    /// The level's script; skips a level not built yet, fails a built one without it.
-    std::optional<solutions::Script> ScriptOf(bool wrong) {
+    void SetUp() override {
+        TapLevelTest::SetUp();
+        if (!LevelRegistry::Game().Find(LevelName(n())))
+            GTEST_SKIP() << "level " << n() << " is not built yet";
+    }
+
+    /// Reads the level's script and starts the run at the level; a built level without the
+    /// script fails.
+    std::optional<solutions::Script> Begin(bool wrong) {
         const std::string path = solutions::ScriptPath(n(), wrong);
         auto script = solutions::ReadScript(n(), wrong);
         if (!script) {
@@ -40,10 +47,9 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
         const auto steps = Wobblewit::App::ParseInputScript(script->text).steps;
         EXPECT_TRUE(!steps.empty() && steps.back().kind == Wobblewit::App::StepKind::Quit)
             << path << " must end with \"quit\", so that the program stops where it ends";
+        StartAt(n());
         return script;
     }
-
-    bool Built() const { return LevelRegistry::Game().Find(LevelName(n())) != nullptr; }
 
     Played Play(const solutions::Script& script) {
         Played played;
@@ -89,18 +95,14 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
 };
 
 TEST_P(LevelAnswers, TheAnswerShowsTheSuccessPanelAndContinueLeadsToTheNextLevel) {
-    if (!Built()) GTEST_SKIP() << "level " << n() << " is not built yet";
-    const auto solution = ScriptOf(false);
+    const auto solution = Begin(false);
     if (!solution) return;
-    StartAt(n());
     ExpectSolved(*solution, Play(*solution));
 }
 
 TEST_P(LevelAnswers, TheTemptingWrongAnswerCostsOneHeart) {
-    if (!Built()) GTEST_SKIP() << "level " << n() << " is not built yet";
-    const auto wrong = ScriptOf(true);
+    const auto wrong = Begin(true);
     if (!wrong) return;
-    StartAt(n());
     Play(*wrong);
     EXPECT_EQ(h.CountSound("true"), 0) << wrong->path << " won the level";
     const solutions::Expectations& expect = wrong->expect;
@@ -123,10 +125,8 @@ TEST_P(LevelAnswers, TheTemptingWrongAnswerCostsOneHeart) {
 }
 
 TEST_P(LevelAnswers, LeftAndEnteredAgainTheLevelIsSolvedTheSameWay) {
-    if (!Built()) GTEST_SKIP() << "level " << n() << " is not built yet";
-    const auto solution = ScriptOf(false);
+    const auto solution = Begin(false);
     if (!solution) return;
-    StartAt(n());
     Play(*solution);
     // A while on the next level, for anything the first play left waiting to fire.
     h.Seconds(3);
