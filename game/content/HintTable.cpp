@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "4 + 5 = 9\njangan pusing2 mikir",                                   // 5 Jawab Sembilan
     "mata dadu juga mata\n2 + 3 = 5",                                    // 6 Jumlah Mata
     "tempel angka kembarnya\n2 jadi ikan, 3 jadi 8, 7 jadi segitiga",    // 7 Ikan Delapan Segitiga
-    "pencet anunya bang tigor",                                          // 8 Bang Tigor
+    "badannya didorong gak ngaruh\npencet anunya bang tigor",            // 8 Bang Tigor
     "pencet tombol suara di bawah kanan biar gak berisik",               // 9 Anak Saya Lagi Tidur
     "kasih pisang terus\nsampe 10 kali",                                 // 10 Keny Lapar
     "baca lagi soalnya\nyang dimakan kan 2",                             // 11 Berapa Pisang
@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "jangan dipencet\ntunggu aja bentar",                                // 16 Balik Ke Menu
     "ketik \"asep\"\ninget level 2",                                     // 17 Ini Asep
     "levelnya salah\npencet levelnya",                                   // 18 Salah Level
-    "tendang pas 15 kali\nangkanya boong, itung sendiri",                // 19 Tendang Anu
-    "tanggal 31 juli\nbaca chatnya pelan2",                              // 20 Tanggal Jadian
+    "tendang 15 kali, terus \"udah\"\nangkanya boong, itung sendiri",    // 19 Tendang Anu
+    "baca chatnya: tanggal 31\nyang ada tanggal 31 cuma juli",           // 20 Tanggal Jadian
     "ketik \"passwordnya\"",                                             // 21 Tulis Passwordnya
     "geser dulu layarnya (swipe)\npencet kata \"blank\"",                // 22 Pencet Blank
     "lewatin aja",                                                       // 23 Urutan Ranger
@@ -36,8 +36,8 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",      // 28 Warna Urutan Belakang
     "pencet tombol back di hape lu",                                     // 29 Pencet Back
     "ketik \"bebek\" aja",                                               // 30 Bebek Aja
-    "zoom sarangnya pake 2 jari\nlebahnya ada 14",                       // 31 Hitung Lebah
-    "pencet keempat orangnya\nbarengan, yang cepet",                     // 32 Suara Rakyat
+    "zoom sarangnya pake 2 jari\n(atau scroll mouse)\nlebahnya ada 14",  // 31 Hitung Lebah
+    "pencet keempat orangnya cepet2\nbiar ngomong barengan",             // 32 Suara Rakyat
     "3 sama dengan akar 9\npencet akar pohon",                           // 33 Ada Yang Kurang
     "seret hatinya jauh2\nke kotak di pojok kiri bawah",                 // 34 Kesian Dia Tuh
     "merah - biru - hijau - kuning\nyang ijo geser dulu kalo ketutupan", // 35 Warna Urutan Depan
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "diem aja sampe timernya selesai",                               // 41 Soal Cerita Amir
     "yang ditanya perasaannya\napelnya dimakan ya sedih lah",        // 42 Perasaan Amir
     "buka kulkas, kecilin gajahnya\nmasukin, terus tutup kulkasnya", // 43 Gajah Kulkas
-    "ikutin jalannya\ntikusnya di lobang ke-9",                      // 44 Tikus Lobang
+    "geser barangnya, ikutin jejaknya\ntikusnya di lobang 9",        // 44 Tikus Lobang
     "7 + 4\nangka 4 nya ada di level pojok kiri atas",               // 45 Penjumlahan Sebelas
     "itu sapi cowok\nketik \"cowok\"",                               // 46 Sapi Salah
     "miringin hape buat nyetir\njangan nabrak pinggir jalan",        // 47 Mobil Jalan
@@ -62,10 +62,10 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "seret \"kamu\" masuk ke hatiku",                                // 54 Dihatiku
     "renang aja\nbuayanya lagi kondangan di level 49",               // 55 Sungai Buaya
     "sama aja beratnya\nsama2 1 kilo",                               // 56 Berat Batu Kapas
-    "tahan terus gambarnya\nsampe kecil",                            // 57 Pushing
+    "tahan terus batunya\njangan dilepas sampe kecil",               // 57 Pushing
     "makin ngeringin makin basah\njawabannya handuk",                // 58 Dia Basah
     "mouse komputer itu tetikus\njadi tikusnya ada 3",               // 59 Ada Tikus
-    "asdasd",                                                        // 60 Penjumlahan Baris
+    "tambahin hasil baris atasnya\n12 + 16 + 21 = 49",               // 60 Penjumlahan Baris
 };
 
 } // namespace
