@@ -82,10 +82,11 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
         EXPECT_FALSE(h.IsActive(kView + "Win")) << "the script left the success panel up";
     }
 
-    /// Back to the level from wherever the run went: the manager switches it on again, as a
-    /// retry does in a run that keeps its level; from the menu, the game scene starts anew.
+    /// Back to the level the ways play comes back: while the game screen is up, the manager
+    /// switches the level on again, as a retry does in a run that keeps its level; from the
+    /// menu, or from the ending that puts the game screen away, the game scene starts anew.
     void ComeBack() {
-        if (h.scene().name() != "Main") {
+        if (h.scene().name() != "Main" || !h.IsActive("Canvas/UIView")) {
             StartAt(n());
             return;
         }
