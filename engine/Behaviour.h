@@ -29,8 +29,9 @@ enum class EngineRole : unsigned {
 /// activation, OnEnable/OnDisable when its effective state (own enabled flag and the
 /// object's activity) changes, Start once before its first Update or FixedUpdate, Update
 /// every frame, FixedUpdate every fixed step, OnDestroy when its object is destroyed.
-/// Subscriptions bound with Bind and the sequences it started end when its object is
-/// deactivated.
+/// Subscriptions bound with Bind end when it is switched off (its own enabled flag cleared or
+/// its object deactivated), so it takes them again in OnEnable; the sequences it started end
+/// when its object is deactivated.
 class Behaviour {
   public:
     Behaviour() = default;
@@ -49,7 +50,8 @@ class Behaviour {
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInParent() const;
 
-    /// Keeps a subscription until this behaviour's object is deactivated.
+    /// Keeps a subscription until this behaviour is switched off (disabled, or its object
+    /// deactivated) or destroyed.
     void Bind(Subscription subscription);
 
     /// Runs a timed sequence until its first wait; it goes on after the updates of later

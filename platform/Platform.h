@@ -1,10 +1,11 @@
 #pragma once
 
 // What the engine asks of the outside world. The desktop runtime implements these on SDL2,
-// the headless platform records everything for tests.
+// the headless platform records everything for tests. The platform sits below the engine:
+// it includes only base/.
 
-#include "../engine/Math.h"
-#include "../engine/Signal.h"
+#include "../base/Math.h"
+#include "../base/Signal.h"
 
 #include <array>
 #include <cstdint>
@@ -210,6 +211,17 @@ class AdNetwork {
     virtual bool IsModal() const = 0;
     /// The adverts on the screen now, in drawing order; a network that cannot tell lists none.
     virtual std::vector<AdOnScreen> OnScreen(Vec2 /*screenSize*/) const { return {}; }
+};
+
+/// The services a platform lends the engine. Any of them may be missing in a test; the
+/// engine then records nothing for that service.
+struct Platform {
+    Renderer* renderer = nullptr;
+    AudioDevice* audio = nullptr;
+    InputSource* input = nullptr;
+    Storage* storage = nullptr;
+    System* system = nullptr;
+    AdNetwork* ads = nullptr;
 };
 
 } // namespace engine

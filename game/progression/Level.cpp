@@ -4,7 +4,7 @@
 #include "WaitManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/SceneSound.h"
 #include "game/gamescreen/UIPresenters.h"
 #include "game/widgets/AnswerPop.h"
 
@@ -14,11 +14,11 @@ namespace Wobblewit {
 
 // A bare test scene may have no audio or game screen; the level still plays.
 void Level::PlaySfx(const std::string& name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name);
+    SceneSound::Play(name);
 }
 
 void Level::PlayBubble() {
-    PlaySfx("Bubble");
+    SceneSound::Bubble();
 }
 
 void Level::Keyboard(const std::string&) {

@@ -3,7 +3,7 @@
 #include "FontKit.h"
 #include "Pixels.h"
 #include "TextLayout.h"
-#include "engine/Math.h"
+#include "base/Math.h"
 
 #include <string>
 
