@@ -91,7 +91,8 @@ class WindowShapes : public ::testing::TestWithParam<Shape> {
     // behind the card, so never under the advert).
     void SetUp() override {
         WriteFile(dir / "win.txt", "wait 0.6\n"
-                                   "drag 200,-20 -790,-20 0.3\n"
+                                   "drag 450,-100 -450,-100 0.3\n"
+                                   "wait 0.3\n"
                                    "tap \"Canvas/Levels/Pencet Blank/Play/Geser/Kartu2/Blank\"\n"
                                    "wait 1.5\n"
                                    "quit\n");

@@ -37,7 +37,8 @@ class Masks : public ::testing::Test {
             box.transform().sizeDelta = {400, 400};
             box.AddComponent<RectMask>();
             GameObject& card = MakeBox(box, "Card", {200, 0}, {400, 100});
-            card.AddComponent<Button>().onClick().Subscribe([this] { ++clicks; });
+            card.AddComponent<Button>();
+            card.AddComponent<enginetest::ClickAction>([this] { ++clicks; });
             GameObject& inner = box.AddChild("Inner");
             inner.transform().SetAnchoredPosition({-150, 150});
             inner.transform().sizeDelta = {200, 200};
