@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -39,7 +40,11 @@ void GameHarness::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         // Sounds started during the frame carry that frame's time, not the one before.
         platform_.audio.now = engine_->time() + kFrame;
+        const auto start = std::chrono::steady_clock::now();
         engine_->RunFrame(kFrame);
+        slowestFrame_ = std::max(
+            slowestFrame_,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         platform_.audio.now = engine_->time();
     }
 }

@@ -89,9 +89,14 @@ class GameHarness {
     bool LogContains(const std::string& line) const;
     void ClearLog() { platform_.system.log.clear(); }
 
+    /// Wall-clock seconds of the slowest frame run since the last reset.
+    double slowestFrameSeconds() const { return slowestFrame_; }
+    void ResetSlowestFrame() { slowestFrame_ = 0; }
+
     static constexpr double kFrame = 1.0 / 60.0;
 
   private:
+    double slowestFrame_ = 0;
     engine::headless::HeadlessPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
 };

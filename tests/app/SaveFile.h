@@ -1,0 +1,28 @@
+#pragma once
+
+// The game's save file as another program sees it: opened, checked and read with SQLite
+// itself, or written beforehand through the game's own store.
+
+#include <map>
+#include <string>
+
+namespace apptest {
+
+struct SaveFileState {
+    bool present = false;
+    std::string integrity; ///< what PRAGMA integrity_check answers ("ok"), or the error
+    std::map<std::string, long long> values;
+    /// The stored value under a key, or `fallback` when there is none.
+    long long Get(const std::string& key, long long fallback = -1) const;
+};
+
+/// The save file in a data folder, as the next launch would find it.
+SaveFileState ReadSaveFile(const std::string& dataDir);
+
+/// A data folder as an earlier run of the game leaves it: both values stored.
+void PrepareSaveFile(const std::string& dataDir, int babOpened, int bantuan);
+
+inline constexpr const char* kBabOpenedKey = "Persistence/babOpened";
+inline constexpr const char* kBantuanKey = "Persistence/bantuan";
+
+} // namespace apptest
