@@ -141,6 +141,13 @@ size_t Utf8Length(std::string_view text) {
     return length;
 }
 
+/// A line as an error shows it: printable, and cut short when it is long.
+std::string Shown(std::string_view line) {
+    constexpr size_t kShownBytes = 80;
+    if (line.size() <= kShownBytes) return Printable(line);
+    return Printable(line.substr(0, kShownBytes)) + "...";
+}
+
 } // namespace
 
 std::string Printable(std::string_view text) {
@@ -192,7 +199,7 @@ InputScript ParseInputScript(std::string_view text) {
         const Tokens rest(words.begin() + 1, words.end());
         if (reader == Readers().end() || !reader->second.second(rest, step))
             script.errors.push_back("line " + std::to_string(lineNumber) + ": cannot read \"" +
-                                    Printable(line) + "\"");
+                                    Shown(line) + "\"");
         else
             script.steps.push_back(step);
     }

@@ -76,9 +76,15 @@ bool ReadScript(const std::string& path, InputScript& script, const sdl::LogFn& 
         return false;
     }
     script = ParseInputScript(text.str());
-    for (const std::string& error : script.errors)
-        log("input: " + path + ", " + error);
-    return script.errors.empty();
+    // A file that is not an input file at all (a picture, say) is said in a few lines.
+    constexpr size_t kErrorsShown = 5;
+    const size_t errors = script.errors.size();
+    for (size_t i = 0; i < errors && i < kErrorsShown; ++i)
+        log("input: " + path + ", " + script.errors[i]);
+    if (errors > kErrorsShown)
+        log("input: " + path + ", " + std::to_string(errors - kErrorsShown) +
+            " more lines cannot be read");
+    return errors == 0;
 }
 
 /// Everything of one run, in the order it is built; the engine goes first when it ends.

@@ -1,6 +1,7 @@
 #include "AssetLocator.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <sys/stat.h>
 
 #ifndef WOBBLEWIT_SOURCE_DIR
@@ -26,6 +27,12 @@ bool FileExists(const std::string& path) {
 }
 
 AssetLocator::AssetLocator() {
+    // A folder named by WOBBLEWIT_ASSETS is the only one: a copy with files taken out or
+    // spoilt shows how the game copes. Fonts it lacks still come from the system.
+    if (const char* only = std::getenv("WOBBLEWIT_ASSETS"); only && *only) {
+        roots_.push_back(std::string(only) + "/");
+        return;
+    }
     std::vector<std::string> candidates;
     if (char* base = SDL_GetBasePath()) {
         std::string dir = base;

@@ -6,7 +6,8 @@
 namespace engine::sdl {
 
 /// Finds the game's files wherever it was started from: an `assets` folder next to the
-/// program or up to three folders above it, then the source tree it was built from.
+/// program or up to three folders above it, then the source tree it was built from; or only
+/// the folder named by the environment variable WOBBLEWIT_ASSETS.
 class AssetLocator {
   public:
     AssetLocator();

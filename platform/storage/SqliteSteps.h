@@ -19,7 +19,7 @@ enum class Trouble {
     Busy,     ///< another program holds a lock on it
     ReadOnly, ///< the file or its folder cannot be written (or opened) by this user
     Damaged,  ///< SQLite says it is not a database, or it is corrupt
-    Unusable, ///< anything else (an I/O error, a table of another shape)
+    Unusable, ///< anything else (an I/O error, a read-only table of another shape)
 };
 
 struct StepResult {

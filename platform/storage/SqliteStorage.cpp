@@ -149,7 +149,15 @@ void SqliteStorage::CheckAndRead(Attempt& attempt) {
         ReadValues(db_, values_, [this](const std::string& key) { LogSkipped(key); });
     if (!read.ok()) {
         const bool noTableYet = !schema.ok() && read.trouble() == Trouble::Unusable;
-        if (!noTableYet) unread_ = attempt.Note(read);
+        // A table of that name with other columns: another program's file, which would keep
+        // every save of this game out for good. It is set aside like a damaged one.
+        const bool notOurs =
+            schema.ok() && read.code == SQLITE_ERROR && sqlite3_db_readonly(db_, "main") == 0;
+        if (notOurs)
+            attempt.Note(
+                {SQLITE_NOTADB, "its table saved_values is not this game's: " + read.message});
+        else if (!noTableYet)
+            unread_ = attempt.Note(read);
     }
     if (attempt.trouble == Trouble::None && sqlite3_db_readonly(db_, "main") == 1)
         attempt.Note({SQLITE_READONLY, "the file is read-only"});

@@ -16,10 +16,10 @@ namespace engine::storage {
 /// and 32-bit integers, WAL journal, every save one committed transaction. The values are
 /// read once when the store opens and kept in memory, so a read never fails mid-play.
 ///
-/// Only a file SQLite calls damaged is moved aside (kept for inspection, one log line, play
-/// goes on from the defaults). A good file is never moved: one that another program holds
-/// keeps this session's saves in memory until it is free, and one that cannot be written
-/// (a read-only file or folder) is read and left alone.
+/// Only a file SQLite calls damaged, or one whose saved_values table is another program's, is
+/// moved aside (kept for inspection, one log line, play goes on from the defaults). A good file is
+/// never moved: one that another program holds keeps this session's saves in memory until it is
+/// free, and one that cannot be written (a read-only file or folder) is read and left alone.
 class SqliteStorage : public Storage {
   public:
     using LogFn = std::function<void(const std::string&)>;

@@ -10,7 +10,7 @@
 #include "Playthrough.h"
 
 #include "RunProgram.h"
-#include "SaveFile.h"
+#include "support/SaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,10 @@ TEST_F(PlaythroughRun, AFreshGameGoesThroughAllThreeChaptersToTheEndAndKeepsTheU
     EXPECT_EQ(LinesSaying("33333"), 3) << "chapters 2, 3 and the ending were unlocked";
     for (const char* chapter : {"2", "3", "4"})
         EXPECT_EQ(LinesSaying(chapter), 1) << "the unlock of " << chapter << " is logged";
-    const apptest::SaveFileState saved = apptest::ReadSaveFile(data);
+    const savefile::SaveFileState saved = savefile::ReadSaveFile(data);
     EXPECT_EQ(saved.integrity, "ok");
-    EXPECT_EQ(saved.Get(apptest::kBabOpenedKey), 4);
-    EXPECT_EQ(saved.Get(apptest::kBantuanKey), 3) << "no hint was used";
+    EXPECT_EQ(saved.Get(savefile::kBabOpenedKey), 4);
+    EXPECT_EQ(saved.Get(savefile::kBantuanKey), 3) << "no hint was used";
 
     // A second launch on the same folder: chapter 2 can be chosen straight away.
     Playthrough again;
@@ -84,11 +84,11 @@ TEST_F(PlaythroughRun, AFreshGameGoesThroughAllThreeChaptersToTheEndAndKeepsTheU
     ASSERT_TRUE(OnScene(after, "Main"));
     EXPECT_TRUE(Active(after, "Canvas/Levels/Soal Cerita Amir")) << "level 41 is on";
     EXPECT_EQ(LinesSaying("33333"), 0) << "nothing new to unlock";
-    EXPECT_EQ(apptest::ReadSaveFile(data).Get(apptest::kBabOpenedKey), 4);
+    EXPECT_EQ(savefile::ReadSaveFile(data).Get(savefile::kBabOpenedKey), 4);
 }
 
 TEST_F(PlaythroughRun, LosingEveryLifeInChapterTwoStartsTheRunAgainAtLevel21) {
-    apptest::PrepareSaveFile(data, 2, 3);
+    savefile::PrepareSaveFile(data, 2, 3);
     Playthrough play;
     play.ChooseChapter(2);
     play.SolveLevels(21, 26);
@@ -108,7 +108,7 @@ TEST_F(PlaythroughRun, LosingEveryLifeInChapterTwoStartsTheRunAgainAtLevel21) {
         EXPECT_NE(apptest::DumpLine(end, heart).find("\"color\": [255,255,255,255]"),
                   std::string::npos)
             << "three lives again: " << apptest::DumpLine(end, heart);
-    EXPECT_EQ(apptest::ReadSaveFile(data).Get(apptest::kBabOpenedKey), 2);
+    EXPECT_EQ(savefile::ReadSaveFile(data).Get(savefile::kBabOpenedKey), 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <random>
+#include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -36,27 +37,52 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 } // namespace
 
-ProgramRun RunGame(const std::vector<std::string>& args) {
-    ScratchDir logDir;
-    const std::string logPath = logDir / "output.txt";
-    std::vector<std::string> argv{WOBBLEWIT_APP};
+RunningGame::RunningGame(const std::vector<std::string>& args, const std::string& outputPath,
+                         const Launch& launch) {
+    std::vector<std::string> argv = launch.before;
+    argv.push_back(WOBBLEWIT_APP);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = Environment();
+    env.insert(env.end(), launch.env.begin(), launch.env.end());
     std::vector<char*> argp = Pointers(argv), envp = Pointers(env);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    ProgramRun run;
-    if (posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    if (posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp.data()) == 0)
+        pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
+}
+
+RunningGame::~RunningGame() {
+    if (pid_ > 0 && exitCode_ < 0) {
+        Kill();
+        Wait();
+    }
+}
+
+void RunningGame::Kill() {
+    if (pid_ > 0 && exitCode_ < 0) kill(pid_, SIGKILL);
+}
+
+int RunningGame::Wait() {
+    if (pid_ <= 0 || exitCode_ >= 0) return exitCode_;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return exitCode_;
+}
+
+ProgramRun RunGame(const std::vector<std::string>& args, const Launch& launch) {
+    ScratchDir logDir;
+    const std::string logPath = logDir / "output.txt";
+    ProgramRun run;
+    {
+        RunningGame game(args, logPath, launch);
+        run.exitCode = game.Wait();
+    }
     run.output = ReadFile(logPath);
     return run;
 }

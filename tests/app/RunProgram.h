@@ -11,8 +11,34 @@ struct ProgramRun {
     std::string output; ///< stdout and stderr together
 };
 
+/// How the program is started, besides its arguments.
+struct Launch {
+    std::vector<std::string> env;    ///< NAME=VALUE entries added to the test's own
+    std::vector<std::string> before; ///< a program that starts it (setpriv: as another user)
+};
+
 /// Runs the game's program with SDL's dummy drivers and waits for it to end.
-ProgramRun RunGame(const std::vector<std::string>& args);
+ProgramRun RunGame(const std::vector<std::string>& args, const Launch& launch = {});
+
+/// The game's program started with SDL's dummy drivers and left running, its stdout and
+/// stderr going to a file.
+class RunningGame {
+  public:
+    RunningGame(const std::vector<std::string>& args, const std::string& outputPath,
+                const Launch& launch = {});
+    ~RunningGame();
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    bool started() const { return pid_ > 0; }
+    /// SIGKILL: the program ends at once, wherever it is.
+    void Kill();
+    /// Waits for the end; the exit code, or 128 + the signal that ended it.
+    int Wait();
+
+  private:
+    int pid_ = -1;
+    int exitCode_ = -1;
+};
 
 /// A fresh folder for one test's files, removed when it goes.
 class ScratchDir {

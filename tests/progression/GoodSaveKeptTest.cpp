@@ -194,5 +194,25 @@ TEST_F(GoodSave, ATableMadeByHandWithoutAPrimaryKeyIsReadAndSavedTo) {
     EXPECT_EQ(OnDisk(), std::pair(3, 1));
 }
 
+TEST_F(GoodSave, AnotherProgramsDatabaseKeepsItsTablesAndTakesTheGamesBesideThem) {
+    Sql("CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('ani', 9)");
+    Launch();
+    EXPECT_EQ(Persistence::babOpened.Value(), 1);
+    EXPECT_EQ(Persistence::bantuan.Value(), 3);
+    Persistence::babOpened.SetValue(2);
+    Quit();
+    EXPECT_TRUE(storeLog.empty()) << storeLog.front();
+    EXPECT_TRUE(SetAside().empty());
+    EXPECT_EQ(OnDisk(), std::pair(2, 3));
+    sqlite3* db = nullptr;
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT points FROM scores", -1, &row, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(row, 0), 9) << "the other program's row is still there";
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+}
+
 } // namespace
 } // namespace progression_test

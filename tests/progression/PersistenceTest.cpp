@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sqlite3.h>
 
 namespace progression_test {
 namespace {
@@ -55,6 +56,7 @@ TEST_F(SavedProgress, TheGameSceneSavesAChapterUnlockForTheMenu) {
 struct Damage {
     const char* name;
     void (*apply)(const fs::path& file);
+    bool aDatabaseStill = false; ///< set aside as SQLite opened it, its rows kept
 };
 
 void WriteGarbage(const fs::path& file) {
@@ -73,9 +75,35 @@ void PutAFolderInItsPlace(const fs::path& file) {
     std::ofstream(file / "inside.txt") << "kept";
 }
 
+// Another program's table under the game's name: nothing of the game's could ever be saved.
+void PutAnotherProgramsTableThere(const fs::path& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE saved_values (name TEXT, data BLOB); INSERT INTO saved_values "
+                 "VALUES ('skor', x'00ff')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The other program's row, as SQLite reads it (opening it switched its journal, no more).
+std::string AnotherProgramsRow(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* row = nullptr;
+    std::string name;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT name FROM saved_values", -1, &row, nullptr) == SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_ROW)
+        name = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return name;
 }
 
 class DamagedSave : public SavedProgress, public ::testing::WithParamInterface<Damage> {};
@@ -101,17 +129,20 @@ TEST_P(DamagedSave, LoadsTheDefaultsAndKeepsTheDamagedFileAside) {
     ASSERT_TRUE(fs::exists(aside));
     if (damaged.empty())
         EXPECT_EQ(Contents(aside / "inside.txt"), "kept");
+    else if (GetParam().aDatabaseStill)
+        EXPECT_EQ(AnotherProgramsRow(aside), "skor");
     else
         EXPECT_EQ(Contents(aside), damaged);
     Quit();
     EXPECT_EQ(OnDisk(), std::pair(1, 3)) << "the new file works";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSave,
-                         ::testing::Values(Damage{"GarbageBytes", &WriteGarbage},
-                                           Damage{"TruncatedFile", &CutInHalf},
-                                           Damage{"FolderInItsPlace", &PutAFolderInItsPlace}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSave,
+    ::testing::Values(Damage{"GarbageBytes", &WriteGarbage}, Damage{"TruncatedFile", &CutInHalf},
+                      Damage{"FolderInItsPlace", &PutAFolderInItsPlace},
+                      Damage{"AnotherProgramsTable", &PutAnotherProgramsTableThere, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // --- a second program on the same folder -------------------------------------------------
 

@@ -315,6 +315,11 @@ void StormDriver::ToTheMenu() {
 // The way `--level N` starts a run: the game scene, at that level.
 void StormDriver::JumpToLevel(int level) {
     Note("  level " + std::to_string(level));
+    // A full-screen advert holds the game, scene loads too: the player closes it first.
+    for (int tries = 0; h_->platform().ads.IsModal() && tries < 100; ++tries) {
+        Frames(10);
+        h_->TapAdClose();
+    }
     LaunchSettings::startLevel = level;
     h_->engine().LoadScene("Main");
     Frames(2);

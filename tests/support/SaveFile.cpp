@@ -4,8 +4,9 @@
 
 #include <filesystem>
 #include <sqlite3.h>
+#include <stdlib.h>
 
-namespace apptest {
+namespace savefile {
 
 namespace {
 
@@ -34,28 +35,42 @@ long long SaveFileState::Get(const std::string& key, long long fallback) const {
     return it == values.end() ? fallback : it->second;
 }
 
+// A copy is opened, so that whatever SQLite does on opening (replaying the journal a killed
+// program left) is left for the game's next launch to do on the file itself.
 SaveFileState ReadSaveFile(const std::string& dataDir) {
+    namespace fs = std::filesystem;
     SaveFileState state;
-    const std::string file =
-        (std::filesystem::path(dataDir) / engine::storage::SqliteStorage::kFileName).string();
+    const fs::path file = fs::path(dataDir) / engine::storage::SqliteStorage::kFileName;
     std::error_code ec;
-    state.present = std::filesystem::is_regular_file(file, ec);
+    state.present = fs::is_regular_file(file, ec);
     if (!state.present) return state;
+    char pattern[] = "/tmp/wobblewit-save-copy-XXXXXX";
+    const fs::path scratch = mkdtemp(pattern) ? fs::path(pattern) : fs::temp_directory_path();
+    const fs::path copy = scratch / file.filename();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(file.string() + suffix, ec))
+            fs::copy_file(file.string() + suffix, copy.string() + suffix, ec);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         state.integrity = db ? sqlite3_errmsg(db) : "cannot open";
     } else {
         state.integrity = Rows(db, "PRAGMA integrity_check", nullptr);
         if (state.integrity == "ok") Rows(db, "SELECT key, value FROM saved_values", &state.values);
     }
     sqlite3_close(db);
+    fs::remove_all(scratch, ec);
     return state;
 }
 
-void PrepareSaveFile(const std::string& dataDir, int babOpened, int bantuan) {
-    engine::storage::SqliteStorage store(dataDir, [](const std::string&) {});
-    store.SaveInt(kBabOpenedKey, babOpened);
-    store.SaveInt(kBantuanKey, bantuan);
+std::vector<std::string> PrepareSaveFile(const std::string& dataDir, int babOpened, int bantuan) {
+    std::vector<std::string> log;
+    {
+        engine::storage::SqliteStorage store(
+            dataDir, [&log](const std::string& line) { log.push_back(line); });
+        store.SaveInt(kBabOpenedKey, babOpened);
+        store.SaveInt(kBantuanKey, bantuan);
+    }
+    return log;
 }
 
-} // namespace apptest
+} // namespace savefile

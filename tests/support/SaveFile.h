@@ -5,8 +5,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
-namespace apptest {
+namespace savefile {
 
 struct SaveFileState {
     bool present = false;
@@ -19,10 +20,11 @@ struct SaveFileState {
 /// The save file in a data folder, as the next launch would find it.
 SaveFileState ReadSaveFile(const std::string& dataDir);
 
-/// A data folder as an earlier run of the game leaves it: both values stored.
-void PrepareSaveFile(const std::string& dataDir, int babOpened, int bantuan);
+/// A data folder as an earlier run of the game leaves it: both values stored through the
+/// game's own store. Returns what the store logged while it opened and saved.
+std::vector<std::string> PrepareSaveFile(const std::string& dataDir, int babOpened, int bantuan);
 
 inline constexpr const char* kBabOpenedKey = "Persistence/babOpened";
 inline constexpr const char* kBantuanKey = "Persistence/bantuan";
 
-} // namespace apptest
+} // namespace savefile
