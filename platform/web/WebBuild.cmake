@@ -39,9 +39,12 @@ function(wobblewit_web_page target)
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/sounds@/assets/sounds"
     "SHELL:--preload-file ${WOBBLEWIT_WEB_FONT}@/assets/fonts/ComicNeue-Bold.otf"
     "SHELL:--preload-file ${WOBBLEWIT_WEB_EMOJI}@/assets/emoji"
+    -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    # What SDL's audio calls from its page code, as Emscripten's own SDL2 would bring.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl-js-functions.json
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
 endfunction()
 
