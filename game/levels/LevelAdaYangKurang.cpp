@@ -19,20 +19,12 @@ void LevelAdaYangKurang::OnEnable() {
 
 namespace {
 
+using LevelUi::Stroke;
+
 constexpr engine::Color kRootBrown{139, 92, 52, 255};
 constexpr engine::Color kGrass{96, 178, 82, 255};
 constexpr float kSumFontSize = 150;
 constexpr float kGroundY = -350;
-
-// A drawn straight stroke from one point to another, in its parent's units.
-void Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 from, engine::Vec2 to,
-            float thickness, engine::Color color) {
-    const engine::Vec2 along = to - from;
-    engine::Image& bar =
-        Ui::Picture(parent, name, Art::ShapeSprite(Art::Shape::Bar), (from + to) * 0.5f,
-                    {along.Length() + thickness, thickness}, color);
-    bar.transform().localRotation = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
-}
 
 // The root sign over the gap: tick, down-stroke, up-stroke and the bar reaching over the 9.
 engine::GameObject& RootSign(engine::GameObject& gap, const engine::GameObject& nine) {

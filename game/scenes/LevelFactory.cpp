@@ -1,6 +1,8 @@
 #include "LevelFactory.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Wobblewit::LevelUi {
 
@@ -177,6 +179,16 @@ PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs, flo
         pictures.push_back(&picture);
     }
     return pictures;
+}
+
+engine::Image& Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 from,
+                      engine::Vec2 to, float thickness, engine::Color color) {
+    const engine::Vec2 along = to - from;
+    engine::Image& bar =
+        Ui::Picture(parent, name, Art::ShapeSprite(Art::Shape::Bar), (from + to) * 0.5f,
+                    {along.Length() + thickness, thickness}, color);
+    bar.transform().localRotation = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
+    return bar;
 }
 
 engine::Button& AcceptButton(engine::GameObject& area, std::string label, float y) {

@@ -67,6 +67,11 @@ std::vector<engine::Image*> PictureRow(engine::GameObject& area,
                                        const std::vector<std::string>& glyphs, float y,
                                        float size = 200);
 
+/// A drawn straight stroke from one point to another in the parent's units, its ends rounded
+/// so that strokes meeting at a point join smoothly.
+engine::Image& Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 from,
+                      engine::Vec2 to, float thickness, engine::Color color);
+
 /// The big green accept button of a level ("Lanjut" by default), at the bottom of the area.
 engine::Button& AcceptButton(engine::GameObject& area, std::string label = "Lanjut",
                              float y = -520);

@@ -13,6 +13,8 @@
 //     Levels                    the level container, stretched over the canvas
 //       <catalogue name>        levels 1 to 61, inactive until the manager starts one
 //     ...                       the game screen (BuildGameScreen), above the levels
+//   MobilJalan                  the driving scene of "Mobil Jalan" in world space, built by
+//                               that level and hidden until it plays; seen through the canvas
 
 #include "engine/Scene.h"
 

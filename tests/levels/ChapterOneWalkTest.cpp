@@ -9,6 +9,7 @@
 #include "game/levels/LevelSkip.h"
 
 #include <map>
+#include <vector>
 
 namespace levels_test {
 namespace {
@@ -40,9 +41,11 @@ class ChapterOneWalk : public TapLevelTest {
             return TapReached(skip->acceptBtn->gameObject());
         if (auto* berapaE = level.GetComponent<LevelBerapaE>())
             return TapReached(berapaE->option4Btn->gameObject());
-        const auto move = kAnswers.find(n);
-        if (move == kAnswers.end()) return false;
-        return TapReached(h.Get(In(n, move->second)));
+        const auto moves = kAnswers.find(n);
+        if (moves == kAnswers.end()) return false;
+        for (const std::string& move : moves->second)
+            if (!TapReached(h.Get(In(n, move)))) return false;
+        return true;
     }
 
     bool TapReached(engine::GameObject& target) {
@@ -65,10 +68,15 @@ class ChapterOneWalk : public TapLevelTest {
         ASSERT_TRUE(h.Tap(kView + "Win/Panel/Lanjut"));
     }
 
-    // The levels of their own class that are won by one tap on a target of their content.
-    const std::map<int, std::string> kAnswers = {
-        {1, "Play/Soal/Sembarang"},
-        {18, "LevelPalsu"},
+    // The levels of their own class, won by taps on targets of their content in turn.
+    const std::map<int, std::vector<std::string>> kAnswers = {
+        {1, {"Play/Soal/Sembarang"}},
+        {4, {"Play/NumberPad/7"}},
+        {5, {"Play/NumberPad/9", "Play/Jawab"}},
+        {15,
+         {"Play/NumberPad/1", "Play/NumberPad/4", "Play/NumberPad/3", "Play/NumberPad/3",
+          "Play/NumberPad/7", "Play/NumberPad/9", "Play/NumberPad/2", "Play/NumberPad/2"}},
+        {18, {"LevelPalsu"}},
     };
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// Bang Tigor, the burly man of "Bang Tigor" and "Tendang Anu", drawn from shapes and an emoji
+// face. The figure is about 280 x 470 units, its centre at the node's origin, feet at -235.
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+#include <string>
+#include <string_view>
+
+namespace Wobblewit::BangTigorPicture {
+
+/// Where his anu is, in the figure's own units.
+constexpr engine::Vec2 kAnuAt{0, -92};
+constexpr float kFeetY = -235;
+
+/// Bang Tigor standing, in his tiger vest, with `face` for a head.
+engine::GameObject& Draw(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                         std::string_view face = "🧔");
+
+/// Bang Tigor flat on his back (head to the left), dizzy stars over his face; the figure's
+/// centre at `position`.
+engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name, engine::Vec2 position);
+
+/// A clear patch over part of a figure that takes taps, for a button's hit area.
+engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                             engine::Vec2 size);
+
+} // namespace Wobblewit::BangTigorPicture

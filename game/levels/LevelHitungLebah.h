@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AnswerDisplayLevel.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace Wobblewit {
+
+/// "Hitung Lebah": the bees to count are inside the nest, too small to see until the player
+/// spreads two fingers over it and the nest grows past eight times its size.
+class LevelHitungLebah : public AnswerDisplayLevel {
+  public:
+    LevelHitungLebah() : AnswerDisplayLevel("14", false) {}
+
+    /// The nest picture, which the player pinches.
+    engine::Transform* sarangLebahTrf = nullptr;
+    /// The bees inside the nest.
+    engine::GameObject* kumpulanLebahGmb = nullptr;
+
+  protected:
+    void OnEnable() override;
+    void Update() override;
+};
+
+} // namespace Wobblewit

@@ -1,0 +1,74 @@
+// Level 54, "Dihatiku": the word "kamu" is dragged into the heart. A miss leaves it where it
+// fell, so the next drag starts from there.
+
+#include "DragLevelFixture.h"
+
+namespace levels_test {
+namespace {
+
+constexpr int kLevel = 54;
+constexpr harness::Vec2 kHome{-2190, -1467};
+constexpr harness::Vec2 kInHeart{-660, -250};
+
+class Dihatiku : public DragLevelTest {
+  protected:
+    void SetUp() override {
+        DragLevelTest::SetUp();
+        StartAt(kLevel);
+    }
+};
+
+TEST_F(Dihatiku, AWordDroppedShortStaysAndIsPickedUpThereAgain) {
+    DropAt(kLevel, "Kamu", {-1500, -800});
+    EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), {-1500, -800}));
+    EXPECT_TRUE(h.Sounds().empty());
+    DropAt(kLevel, "Kamu", {-900, -200});
+    EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kInHeart));
+    EXPECT_EQ(h.CountSound("true"), 1);
+    EXPECT_TRUE(SuccessPanelShows());
+}
+
+TEST_F(Dihatiku, AWordDroppedUnderTheGamesBarsComesBack) {
+    h.DragTo(OnBoard(kLevel, "Kamu"), h.CanvasToScreen({-100, 860}));
+    EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kHome));
+    h.DragTo(OnBoard(kLevel, "Kamu"), h.CanvasToScreen({0, -760}));
+    EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kHome));
+}
+
+TEST_F(Dihatiku, EnteringAgainPutsTheWordBack) {
+    DropAt(kLevel, "Kamu", {-1500, -800});
+    ReenterLevel();
+    EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kHome));
+}
+
+struct HeartDrop {
+    const char* where;
+    harness::Vec2 at;
+    bool wins;
+};
+
+void PrintTo(const HeartDrop& row, std::ostream* os) {
+    *os << row.where;
+}
+
+class DihatikuHeart : public Dihatiku, public ::testing::WithParamInterface<HeartDrop> {};
+
+TEST_P(DihatikuHeart, OnlyAWordStrictlyInsideTheHeartWins) {
+    DropAt(kLevel, "Kamu", GetParam().at);
+    EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), GetParam().wins ? kInHeart : GetParam().at));
+    EXPECT_EQ(h.CountSound("true"), GetParam().wins ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DihatikuHeart,
+                         ::testing::Values(HeartDrop{"OnLeft", {-1230, -250}, false},
+                                           HeartDrop{"InsideLeft", {-1229, -250}, true},
+                                           HeartDrop{"OnRight", {-140, -250}, false},
+                                           HeartDrop{"InsideRight", {-141, -250}, true},
+                                           HeartDrop{"OnBottom", {-660, -420}, false},
+                                           HeartDrop{"InsideBottom", {-660, -419}, true},
+                                           HeartDrop{"OnTop", {-660, -70}, false},
+                                           HeartDrop{"InsideTop", {-660, -71}, true}),
+                         [](const auto& row) { return std::string(row.param.where); });
+
+} // namespace
+} // namespace levels_test
