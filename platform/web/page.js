@@ -178,8 +178,11 @@
   // The loading bar: the program and its data, by the bytes that came.
   var parts = {program: [0, 0], data: [0, 0]};
   function showProgress() {
+    // The share shows once both sizes are known (the program is most of the download), or
+    // by the data alone where the server does not tell the program's size.
+    if (!parts.data[1] || (!parts.program[1] && !parts.programSizeUnknown)) return;
     var loaded = parts.program[0] + parts.data[0], total = parts.program[1] + parts.data[1];
-    if (window.wobblewitLoading && total > 0) window.wobblewitLoading(loaded / total);
+    if (window.wobblewitLoading) window.wobblewitLoading(loaded / total);
   }
   Module.setStatus = function (text) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
@@ -189,7 +192,10 @@
     fetch('index.wasm').then(function (response) {
       if (!response.ok) throw new Error('index.wasm: ' + response.status);
       var total = +response.headers.get('Content-Length') || 0;
-      if (!response.body || !total) return response.arrayBuffer();
+      if (!response.body || !total) {
+        parts.programSizeUnknown = true;
+        return response.arrayBuffer();
+      }
       parts.program[1] = total;
       var reader = response.body.getReader(), chunks = [], got = 0;
       function pump() {

@@ -2,7 +2,6 @@
 // in the running scene (its dump, as the desktop's --dump writes it) and touched with real
 // touch events at their place on the screen.
 'use strict';
-const fs = require('fs');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -103,9 +102,10 @@ class GamePage {
     }
   }
 
-  /// Plays an input script of the desktop's --input format (tests/solutions) with touches.
-  async play(file) {
-    for (const raw of fs.readFileSync(file, 'utf8').split('\n')) {
+  /// Plays the text of an input script in the desktop's --input format (tests/solutions)
+  /// with touches.
+  async play(script) {
+    for (const raw of script.split('\n')) {
       const line = raw.replace(/#.*/, '').trim();
       if (!line) continue;
       const words = line.match(/"[^"]*"|\S+/g).map((w) => w.replace(/^"|"$/g, ''));
@@ -115,7 +115,7 @@ class GamePage {
       else if (step === 'frames') await sleep(Number(arg) * 1000 / 60);
       else if (step === 'tap') await this.tap(arg);
       else if (step === 'key' && arg === 'back') await this.back();
-      else throw new Error(`${file}: the browser test cannot play "${line}" yet`);
+      else throw new Error(`the browser test cannot play "${line}" yet`);
     }
   }
 

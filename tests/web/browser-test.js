@@ -38,7 +38,10 @@ async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wobblewit-chromium-'));
   const args = ['--headless=new', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
     '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-quic', '--autoplay-policy=document-user-activation-required',
+    '--disable-sync', '--disable-quic',
+    // The page may open outside links (the rating link): they resolve nowhere, so nothing
+    // leaves this machine.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', '--autoplay-policy=document-user-activation-required',
     `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: findChromium(), args, headless: true});
@@ -53,10 +56,19 @@ async function startChapterOne(game) {
                    (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 1', 15);
 }
 
+// The answers of the first two levels, for a tree whose tests/solutions lacks their scripts.
+const FIRST_ANSWERS = {
+  '01.txt': 'wait 0.5\ntap "Canvas/Levels/Pencet Sembarang/Play/Soal/Sembarang"\nwait 1.5\n' +
+            'tap Canvas/UIView/Win/Panel/Lanjut\nwait 0.5\n',
+  '02.wrong.txt': 'wait 0.5\ntap "Canvas/Levels/Asep Cari Masalah/Play/Option1"\nwait 1\n'
+};
+
+/// A level's answer script: its own in tests/solutions, else the one above.
 function solution(name) {
   const file = path.join(SOLUTIONS, name);
-  assert.ok(fs.existsSync(file), `${file} is missing`);
-  return file;
+  if (fs.existsSync(file)) return fs.readFileSync(file, 'utf8');
+  assert.ok(FIRST_ANSWERS[name], `${file} is missing`);
+  return FIRST_ANSWERS[name];
 }
 
 test('the game in a phone browser', async (t) => {
@@ -120,6 +132,29 @@ test('the game in a phone browser', async (t) => {
       await game.reload();
       await startChapterOne(game);
       assert.equal(await game.text(`${BANTUAN}/Count/Text`), '2');
+    });
+
+    await t.test('links open in a new tab; leaving shows the goodbye screen, and the game comes back', async () => {
+      await game.open(`${url}?ads=never`);
+      const tabs = (await browser.pages()).length;
+      const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+      await game.tap('Canvas/MenuUtama/Rating');
+      const tab = await Promise.race([opened, sleep(5000).then(() => null)]);
+      assert.ok(tab, 'no new tab for the rating link');
+      assert.equal(page.url(), `${url}?ads=never`);
+      assert.ok((await browser.pages()).length > tabs);
+      await page.bringToFront();
+      await game.tap('Canvas/MenuUtama/Keluar');
+      await page.waitForFunction(() => document.body.classList.contains('gone'), {timeout: 5000});
+      await page.screenshot({path: path.join(SHOTS, 'goodbye.png')});
+      const again = await page.$eval('#again', (b) => {
+        const r = b.getBoundingClientRect();
+        return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+      });
+      await page.touchscreen.tap(again.x, again.y);
+      await page.waitForFunction(() => !document.body.classList.contains('gone'), {timeout: 5000});
+      await game.tap('Canvas/MenuUtama/Mainkan');
+      await game.untilActive('Canvas/PilihBab/Chapters/Bab1');
     });
 
     await t.test('a motion level is solved by turning the phone upside down', async () => {
