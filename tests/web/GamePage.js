@@ -83,6 +83,15 @@ class GamePage {
     await sleep(50);
   }
 
+  /// Types as a phone's own keyboard does, once the game has brought it up: text committed
+  /// into the focused field, without key presses.
+  async typeOnPhone(text) {
+    await this.page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing',
+                                    {timeout: 5000});
+    await this.page.keyboard.sendCharacter(text);
+    await sleep(100);
+  }
+
   /// The browser's back button.
   async back() {
     await this.page.goBack({timeout: 2000}).catch(() => {});
@@ -115,8 +124,17 @@ class GamePage {
       else if (step === 'frames') await sleep(Number(arg) * 1000 / 60);
       else if (step === 'tap') await this.tap(arg);
       else if (step === 'key' && arg === 'back') await this.back();
+      else if (step === 'type') await this.typeOnPhone(line.slice('type '.length));
       else throw new Error(`the browser test cannot play "${line}" yet`);
     }
+  }
+
+  /// The name of the level being played: the active one in the level container.
+  static activeLevel({byPath}) {
+    for (const [p, o] of byPath) {
+      if (o.active && p.startsWith('Canvas/Levels/') && p.split('/').length === 3) return o.name;
+    }
+    return undefined;
   }
 
   /// The hearts still full in a scene's objects (a lost one is drawn faded).

@@ -134,6 +134,15 @@ test('the game in a phone browser', async (t) => {
       assert.equal(await game.text(`${BANTUAN}/Count/Text`), '2');
     });
 
+    await t.test('a typing level brings up the phone keyboard and takes what it types', async () => {
+      await game.open(`${url}?level=17&ads=never`);
+      await game.until('level 17 "Ini Asep"', (s) => GamePage.activeLevel(s) === 'Ini Asep');
+      await game.play(fs.readFileSync(path.join(SOLUTIONS, '17.txt'), 'utf8'));
+      await game.until('the next level', (s) => GamePage.activeLevel(s) && GamePage.activeLevel(s) !== 'Ini Asep');
+      assert.notEqual(await page.evaluate(() => document.activeElement && document.activeElement.id), 'typing',
+                      'the keyboard stayed up after the answer');
+    });
+
     await t.test('links open in a new tab; leaving shows the goodbye screen, and the game comes back', async () => {
       await game.open(`${url}?ads=never`);
       const tabs = (await browser.pages()).length;
