@@ -34,6 +34,11 @@ std::string Number(float v) {
     return buf;
 }
 
+std::string RectOf(engine::Rect r) {
+    return "[" + Number(r.x) + "," + Number(r.y) + "," + Number(r.width) + "," + Number(r.height) +
+           "]";
+}
+
 std::string ColourOf(engine::Color c) {
     return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
            std::to_string(c.a) + "]";
@@ -45,13 +50,16 @@ void DumpObject(const engine::GameObject& o, std::string& out) {
     out += out.back() == '[' ? "\n" : ",\n";
     out += "  {\"path\": " + Quoted(o.Path()) + ", \"name\": " + Quoted(o.name()) +
            ", \"active\": " + (o.activeInHierarchy() ? "true" : "false") +
-           ", \"activeSelf\": " + (o.activeSelf() ? "true" : "false") + ", \"rect\": [" +
-           Number(r.x) + "," + Number(r.y) + "," + Number(r.width) + "," + Number(r.height) +
-           "], \"scale\": [" + Number(s.x) + "," + Number(s.y) + "]";
+           ", \"activeSelf\": " + (o.activeSelf() ? "true" : "false") + ", \"rect\": " + RectOf(r) +
+           ", \"scale\": [" + Number(s.x) + "," + Number(s.y) + "]";
     if (auto* text = o.GetComponent<engine::Text>())
         out += ", \"text\": " + Quoted(text->text) + ", \"font\": " + Quoted(text->font.key);
-    if (auto* graphic = o.GetComponent<engine::Graphic>())
+    if (auto* graphic = o.GetComponent<engine::Graphic>()) {
         out += ", \"color\": " + ColourOf(graphic->color);
+        // Where the masks above let a shown graphic appear, as it was last drawn.
+        if (graphic->clipRect && o.activeInHierarchy())
+            out += ", \"clip\": " + RectOf(*graphic->clipRect);
+    }
     if (auto* image = o.GetComponent<engine::Image>())
         out += ", \"sprite\": " + Quoted(image->sprite.key);
     out += "}";
@@ -61,11 +69,26 @@ void DumpObject(const engine::GameObject& o, std::string& out) {
 
 } // namespace
 
+// The network paints its adverts outside the scene; they are listed after its objects.
+void DumpAds(const engine::Scene& scene, std::string& out) {
+    engine::Engine& engine = scene.engine();
+    const engine::AdNetwork* ads = engine.platform().ads;
+    const std::vector<engine::AdOnScreen> shown =
+        ads ? ads->OnScreen(engine.input().screenSize) : std::vector<engine::AdOnScreen>{};
+    out += ", \"ads\": [";
+    for (const engine::AdOnScreen& ad : shown)
+        out += (out.back() == '[' ? "\n" : ",\n") + std::string("  {\"placement\": ") +
+               Quoted(ad.placement) + ", \"rect\": " + RectOf(ad.rect) + "}";
+    out += "\n]";
+}
+
 std::string DumpScene(const engine::Scene& scene) {
     std::string out = "{\"scene\": " + Quoted(scene.name()) + ", \"objects\": [";
     for (const auto& root : scene.root().children())
         DumpObject(*root, out);
-    return out + "\n]}\n";
+    out += "\n]";
+    DumpAds(scene, out);
+    return out + "}\n";
 }
 
 bool WriteSceneDump(const engine::Scene& scene, const std::string& path) {

@@ -8,7 +8,8 @@ namespace Wobblewit::App {
 
 /// The scene's objects as JSON, depth first: each object's path, name, own and effective
 /// active flags, screen rect [x, y, w, h] (pixels, origin bottom-left), scale, and, where it
-/// has them, its text, colour and picture key.
+/// has them, its text, colour, picture key and the clip its masks set. Then "ads", the
+/// adverts the network shows over the scene: each one's placement and screen rect.
 std::string DumpScene(const engine::Scene& scene);
 /// Writes the dump to a file; false when the file cannot be written.
 bool WriteSceneDump(const engine::Scene& scene, const std::string& path);

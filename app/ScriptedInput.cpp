@@ -27,6 +27,19 @@ bool UsesTarget(StepKind kind) {
     return kind == StepKind::Tap || kind == StepKind::Hold || kind == StepKind::Drag ||
            kind == StepKind::Pinch;
 }
+
+/// A finger reaches only what lies on the screen.
+bool OnScreen(Vec2 p) {
+    const Vec2 screen = engine::Input::screenSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
+}
+
+std::string Pixel(Vec2 p) {
+    char where[64];
+    std::snprintf(where, sizeof where, "(%.0f, %.0f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    return where;
+}
 } // namespace
 
 ScriptedInput::ScriptedInput(engine::InputSource& device, engine::sdl::SimulatedPhone& phone,
@@ -51,10 +64,16 @@ void ScriptedInput::Begin(const ScriptStep& step) {
     }
     from_ = *from;
     to_ = *to;
-    char where[96];
-    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", static_cast<double>(from_.x),
-                  static_cast<double>(from_.y));
-    log_("input: line " + std::to_string(step.line) + ": " + Describe(step.target) + where);
+    if (!OnScreen(from_) || !OnScreen(to_)) {
+        const bool fromOff = !OnScreen(from_);
+        log_("input: line " + std::to_string(step.line) + ": " +
+             Describe(fromOff ? step.target : step.to) + " is off the screen at " +
+             Pixel(fromOff ? from_ : to_) + "; step skipped");
+        skipStep_ = true;
+        return;
+    }
+    log_("input: line " + std::to_string(step.line) + ": " + Describe(step.target) + " at " +
+         Pixel(from_));
 }
 
 void ScriptedInput::Poll(InputFrame& frame) {

@@ -24,12 +24,9 @@ void Behaviour::Bind(Subscription subscription) {
     bindings_.push_back(std::move(subscription));
 }
 
+// Each subscription ends as it is destroyed.
 void Behaviour::EndBindings() {
-    auto ending = std::move(bindings_);
     bindings_.clear();
-    for (auto& s : ending)
-        s.Unsubscribe();
-    StopAllSequences();
 }
 
 SequenceId Behaviour::StartSequence(Sequence sequence) {

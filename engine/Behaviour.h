@@ -22,14 +22,16 @@ enum class EngineRole : unsigned {
     Camera = 4,
     Sprite = 8,
     Collider = 16,
+    Mask = 32,
 };
 
 /// Base of every component. The engine calls its hooks: Awake on the object's first
 /// activation, OnEnable/OnDisable when its effective state (own enabled flag and the
 /// object's activity) changes, Start once before its first Update or FixedUpdate, Update
 /// every frame, FixedUpdate every fixed step, OnDestroy when its object is destroyed.
-/// Subscriptions bound with Bind and the sequences it started end when its object is
-/// deactivated.
+/// Subscriptions bound with Bind end when it is switched off (its own enabled flag cleared or
+/// its object deactivated), so it takes them again in OnEnable; the sequences it started end
+/// when its object is deactivated.
 class Behaviour {
   public:
     Behaviour() = default;
@@ -48,7 +50,8 @@ class Behaviour {
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInParent() const;
 
-    /// Keeps a subscription until this behaviour's object is deactivated.
+    /// Keeps a subscription until this behaviour is switched off (disabled, or its object
+    /// deactivated) or destroyed.
     void Bind(Subscription subscription);
 
     /// Runs a timed sequence until its first wait; it goes on after the updates of later

@@ -1,5 +1,6 @@
 #pragma once
 
+// Offers the platform (`Platform` and its interfaces) to everything that includes the engine.
 #include "../platform/Platform.h"
 #include "Scene.h"
 #include "SequenceScheduler.h"
@@ -14,17 +15,6 @@ namespace engine {
 class TweenManager;
 class EventSystem;
 class Physics2D;
-
-/// The services a platform lends the engine. Any of them may be missing in a test; the
-/// engine then records nothing for that service.
-struct Platform {
-    Renderer* renderer = nullptr;
-    AudioDevice* audio = nullptr;
-    InputSource* input = nullptr;
-    Storage* storage = nullptr;
-    System* system = nullptr;
-    AdNetwork* ads = nullptr;
-};
 
 /// What the input phase saw this frame, read by behaviours through `Input`.
 struct InputState {

@@ -55,7 +55,10 @@ void GameObject::RefreshOwn() {
             b.effectiveOn_ = false;
             b.OnDisable();
         }
-        if (!activeInHierarchy()) b.EndBindings();
+        // Switched off, whether by its own flag or by the object: the bindings go; the
+        // sequences go with the object only.
+        if (!b.effectiveOn_) b.EndBindings();
+        if (!activeInHierarchy()) b.StopAllSequences();
     }
 }
 

@@ -53,6 +53,7 @@ void Scene::DestroyHooks(GameObject& object) {
         if (b->destroyed_) continue;
         b->destroyed_ = true;
         b->EndBindings();
+        b->StopAllSequences();
         if (b->awoken_) b->OnDestroy();
     }
     for (size_t i = 0; i < object.children_.size(); ++i)

@@ -1,13 +1,15 @@
 #pragma once
 
 // What the engine asks of the outside world. The desktop runtime implements these on SDL2,
-// the headless platform records everything for tests.
+// the headless platform records everything for tests. The platform sits below the engine:
+// it includes only base/.
 
-#include "../engine/Math.h"
-#include "../engine/Signal.h"
+#include "../base/Math.h"
+#include "../base/Signal.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ struct QuadCommand {
     Sprite sprite; ///< empty: a plain filled rectangle
     Color color;
     bool preserveAspect = false;
+    /// Only what lies inside this screen rect is drawn; none: the whole screen.
+    std::optional<Rect> clip = {};
 };
 
 struct TextCommand {
@@ -64,6 +68,8 @@ struct TextCommand {
     Color color;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
+    /// Only what lies inside this screen rect is drawn; none: the whole screen.
+    std::optional<Rect> clip = {};
 };
 
 class Renderer {
@@ -156,6 +162,12 @@ struct AdReward {
     std::string type;
 };
 
+/// An advert the network shows, where it shows it: for a record of the screen.
+struct AdOnScreen {
+    std::string placement; ///< "banner", "rectangle", "interstitial" or "rewarded video"
+    Rect rect;             ///< screen pixels, origin bottom-left
+};
+
 /// The events of the one rewarded-video object of the app, raised on the main thread.
 struct RewardedVideoEvents {
     Signal<const std::string&> failedToLoad; ///< the network's message
@@ -197,6 +209,19 @@ class AdNetwork {
     virtual void Draw(Renderer& renderer) const = 0;
     /// A full-screen ad is up: the game waits underneath until it closes.
     virtual bool IsModal() const = 0;
+    /// The adverts on the screen now, in drawing order; a network that cannot tell lists none.
+    virtual std::vector<AdOnScreen> OnScreen(Vec2 /*screenSize*/) const { return {}; }
+};
+
+/// The services a platform lends the engine. Any of them may be missing in a test; the
+/// engine then records nothing for that service.
+struct Platform {
+    Renderer* renderer = nullptr;
+    AudioDevice* audio = nullptr;
+    InputSource* input = nullptr;
+    Storage* storage = nullptr;
+    System* system = nullptr;
+    AdNetwork* ads = nullptr;
 };
 
 } // namespace engine

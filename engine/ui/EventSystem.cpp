@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Graphic.h"
 #include "InputField.h"
+#include "RectMask.h"
 
 #include <algorithm>
 
@@ -52,12 +53,23 @@ bool InsideQuad(const Quad& q, Vec2 p) {
     return !first;
 }
 
-void CollectUnder(GameObject& o, std::vector<Graphic*>& out) {
+// The masks on the way down narrow the clip of everything below them, the object's own
+// graphics included. One pass over the object's behaviours: its graphics take the clip once
+// all of them, its masks too, have been seen.
+void CollectUnder(GameObject& o, std::vector<Graphic*>& out, std::optional<Rect> clip) {
     if (!o.activeSelf()) return;
-    for (const auto& b : o.behaviours())
-        if (auto* g = AsRole<Graphic>(b.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+    const size_t first = out.size();
+    for (const auto& b : o.behaviours()) {
+        if (!b->isActiveAndEnabled()) continue;
+        if (auto* g = AsRole<Graphic>(b.get())) out.push_back(g);
+        if (auto* mask = AsRole<RectMask>(b.get()))
+            clip = clip && !mask->replacesOuter ? Intersect(*clip, mask->ScreenRect())
+                                                : mask->ScreenRect();
+    }
+    for (size_t i = first; i < out.size(); ++i)
+        out[i]->clipRect = clip;
     for (const auto& c : o.children())
-        CollectUnder(*c, out);
+        CollectUnder(*c, out, clip);
 }
 
 void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
@@ -82,14 +94,15 @@ void EventSystem::CollectGraphics(std::vector<Graphic*>& out) const {
         return a->sortingOrder < b->sortingOrder;
     });
     for (Canvas* canvas : canvases)
-        CollectUnder(canvas->gameObject(), out);
+        CollectUnder(canvas->gameObject(), out, std::nullopt);
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {
     std::vector<Graphic*> graphics;
     CollectGraphics(graphics);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-        if ((*it)->raycastTarget && InsideQuad((*it)->transform().WorldCorners(), screen))
+        if ((*it)->raycastTarget && (*it)->ShowsAt(screen) &&
+            InsideQuad((*it)->transform().WorldCorners(), screen))
             return &(*it)->gameObject();
     return nullptr;
 }

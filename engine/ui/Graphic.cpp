@@ -5,7 +5,7 @@
 namespace engine {
 
 void Image::Draw(Renderer& renderer) const {
-    renderer.DrawQuad({transform().WorldCorners(), sprite, DrawnColor(), preserveAspect});
+    renderer.DrawQuad({transform().WorldCorners(), sprite, DrawnColor(), preserveAspect, clipRect});
 }
 
 void Text::Draw(Renderer& renderer) const {
@@ -15,8 +15,8 @@ void Text::Draw(Renderer& renderer) const {
     const Vec2 up = corners[3] - corners[0];
     const float rectHeight = transform().RectSize().y;
     const float scale = rectHeight > 0 ? up.Length() / rectHeight : transform().LossyScale().y;
-    renderer.DrawText(
-        {corners, text, font, fontSize * std::fabs(scale), DrawnColor(), alignment, wrap});
+    renderer.DrawText({corners, text, font, fontSize * std::fabs(scale), DrawnColor(), alignment,
+                       wrap, clipRect});
 }
 
 } // namespace engine

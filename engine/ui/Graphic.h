@@ -15,8 +15,13 @@ class Graphic : public Behaviour {
     /// Taps hit it (and so its handlers and its parents' handlers).
     bool raycastTarget = true;
     Color tint = Color::White();
+    /// Where the masks above it let it show, in screen pixels (none: anywhere). The event
+    /// system sets it each time it gathers the graphics to draw or to hit.
+    std::optional<Rect> clipRect;
 
     Color DrawnColor() const { return color * tint; }
+    /// Whether a screen point lies where this graphic may show.
+    bool ShowsAt(Vec2 screen) const { return !clipRect || clipRect->Contains(screen); }
     virtual void Draw(Renderer& renderer) const = 0;
 };
 

@@ -7,7 +7,7 @@
 namespace Wobblewit {
 
 /// One banner of the ad network, made when its placement's object becomes active and
-/// destroyed when it is deactivated. Shared by the bottom banner and the centre rectangle.
+/// destroyed when it is deactivated. Both banner kinds (BannerAd.h) place theirs with it.
 class BannerPlacement {
   public:
     BannerPlacement(engine::AdSize size, engine::AdPosition position, std::string unitId);

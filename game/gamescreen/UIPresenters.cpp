@@ -7,7 +7,7 @@
 #include "game/ads/Interstitial.h"
 #include "game/ads/RectangleBanner.h"
 #include "game/ads/RewardedVideo.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/SceneSound.h"
 #include "game/content/Links.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/Persistence.h"
@@ -19,10 +19,6 @@ namespace {
 /// "Stop Mobil" is answered with the pause button itself.
 constexpr int kPauseButtonLevel = 26;
 constexpr int kFullHintStock = 3;
-
-void PlayBubble() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-}
 
 } // namespace
 
@@ -86,7 +82,7 @@ void UIPresenters::OnSound() {
 }
 
 void UIPresenters::OnPause() {
-    PlayBubble();
+    SceneSound::Bubble();
     LevelManager* levels = LevelManager::Instance();
     if (!levels) return;
     if (levels->currentLevel.Value() == kPauseButtonLevel) {
@@ -98,18 +94,18 @@ void UIPresenters::OnPause() {
 }
 
 void UIPresenters::OnResume() {
-    PlayBubble();
+    SceneSound::Bubble();
     pauseState.SetValue(false);
 }
 
 void UIPresenters::OnMenu() {
-    PlayBubble();
+    SceneSound::Bubble();
     engine::SceneManager::LoadScene("Menu");
 }
 
 // NextLevel switches the level objects, so the ads come after it.
 void UIPresenters::OnContinue() {
-    PlayBubble();
+    SceneSound::Bubble();
     pauseState.SetValue(false);
     if (engine::GameObject* gameplay = recentGameplay.Get()) gameplay->SetActive(false);
     recentGameplay.Reset();
@@ -121,7 +117,7 @@ void UIPresenters::OnContinue() {
 }
 
 void UIPresenters::OnRetry() {
-    PlayBubble();
+    SceneSound::Bubble();
     pauseState.SetValue(false);
     if (uiView) uiView->Restart();
     if (LevelManager* levels = LevelManager::Instance()) levels->Restart();
@@ -129,7 +125,7 @@ void UIPresenters::OnRetry() {
 
 // Every press with hints left costs one, also on a level whose hint was already shown.
 void UIPresenters::OnBantuan() {
-    PlayBubble();
+    SceneSound::Bubble();
     if (Persistence::bantuan.Value() >= 1) {
         Persistence::bantuan.SetValue(Persistence::bantuan.Value() - 1);
         bantuanState.SetValue(true);
@@ -141,7 +137,7 @@ void UIPresenters::OnBantuan() {
 }
 
 void UIPresenters::OnBantuanClose() {
-    PlayBubble();
+    SceneSound::Bubble();
     bantuanState.SetValue(false);
     if (uiView) uiView->HideBantuan();
 }

@@ -6,6 +6,7 @@
 #include "LevelFourOption.h"
 #include "LevelRegistry.h"
 #include "LevelSkip.h"
+#include "game/progression/LevelCatalogue.h"
 #include "game/scenes/LevelFactory.h"
 
 #include <array>
@@ -24,9 +25,10 @@ struct GenericPuzzle {
     std::string_view question;
     GenericPictures::Draw pictures;
     /// Four to six labels, or none for a level passed with its accept button.
-    std::array<std::string_view, 6> options;
+    std::array<std::string_view, 6> options = {};
     /// The number (1-based) of the right option; 0 for a level passed by going on.
-    int rightAnswer;
+    int rightAnswer = 0;
+    /// The label of the button that passes a level without options.
     std::string_view accept = {};
     /// Options that name colours are all drawn in one colour, so that none contradicts its word.
     bool oneColour = false;
@@ -35,43 +37,114 @@ struct GenericPuzzle {
 constexpr std::array<std::string_view, 6> kRangerColours{"merah",  "biru", "hijau",
                                                          "kuning", "pink", "gak ada"};
 
-// clang-format off
-constexpr std::array<GenericPuzzle, 17> kPuzzles{{
-    {"Asep Cari Masalah", "asep hobinya cari masalah.\nmasalahnya asep ada di mana?", Draw::Asep,
-     {"di sekolah", "di kaca 🪞", "di rumah", "di warung"}, 2},
-    {"Jumlah Mata", "ada berapa mata\ndi gambar ini?", Draw::EyesAndDie,
-     {"2", "3", "4", "5"}, 4},
-    {"Berapa Pisang", "monyet punya 5 pisang,\ndimakan 2. berapa pisang\nyang dimakan monyet?",
-     Draw::MonkeyBananas, {"3", "2", "5", "7"}, 2},
-    {"Berapa Kentut", "inget keny di level 10?\npas dikasih 10 pisang,\nkeny kentut berapa kali?",
-     Draw::KenyFarts, {"10", "4", "6", "0"}, 3},
-    {"Ingat Kode Rahasia", "ini kode rahasia.\ninget baik-baik ya,\nnanti ditanyain!",
-     Draw::SecretCode, {}, 0, "udah inget"},
-    {"Level Berapa", "sekarang kamu lagi\ndi level berapa?", Draw::WhichLevel,
-     {"12", "13", "14", "15"}, 3},
-    {"Urutan Ranger", "ini urutan ranger\ndari kiri ke kanan.\ninget baik-baik ya!",
-     Draw::RangerLineUp, {}, 0, "udah hafal"},
-    {"Rangger Terbang", "ranger mana\nyang lagi terbang?", Draw::RangerFlying, kRangerColours, 3,
-     {}, true},
-    {"Rangger Garuk", "ranger mana\nyang lagi garuk-garuk?", Draw::RangerScratching,
-     kRangerColours, 4, {}, true},
-    {"Rangger Cewek", "ranger cewek\nada berapa?", Draw::RangerFaces, {"1", "2", "3", "0"}, 2},
-    {"Perasaan Amir", "amir punya 10 apel,\ndimakan joko 7.\ngimana perasaan amir?",
-     Draw::AmirApples, {"3", "sedih", "seneng", "kenyang"}, 2},
-    {"Singa Kondangan", "raja singa bikin kondangan,\nsatu hewan gak dateng.\nsiapa dia?",
-     Draw::LionParty, {"🦒 jerapah", "🐊 buaya", "🐒 monyet", "🐘 gajah"}, 4},
-    {"Nama Developer", "game ini dibikin dua orang.\nyang satu lagi namanya siapa?",
-     Draw::Developers, {"brindle", "gorvish", "quell dunmere", "asep"}, 3},
-    {"Sungai Buaya", "kamu mau nyebrang sungai\nyang penuh buaya.\ngimana caranya?",
-     Draw::CrocodileRiver, {"naik perahu", "renang aja", "lompat", "muter jauh"}, 2},
-    {"Berat Batu Kapas", "mana yang lebih berat?\n1 kg batu atau 1 kg kapas?",
-     Draw::RockAndCotton, {"batu", "kapas", "sama aja", "gak tau"}, 3},
-    {"Dia Basah", "makin dia ngeringin,\nmakin basah dia.\nsiapa dia?", Draw::WetOne,
-     {"handuk", "matahari", "kipas angin", "hair dryer"}, 1},
-    {"Ada Tikus", "ada berapa tikus\ndi gambar ini?", Draw::MiceAndMouse,
-     {"1", "2", "3", "4"}, 3},
-}};
-// clang-format on
+constexpr GenericPuzzle kPuzzles[] = {
+    {.name = "Asep Cari Masalah",
+     .question = "asep hobinya cari masalah.\nmasalahnya asep ada di mana?",
+     .pictures = Draw::Asep,
+     .options = {"di sekolah", "di kaca 🪞", "di rumah", "di warung"},
+     .rightAnswer = 2},
+    {.name = "Jumlah Mata",
+     .question = "ada berapa mata\ndi gambar ini?",
+     .pictures = Draw::EyesAndDie,
+     .options = {"2", "3", "4", "5"},
+     .rightAnswer = 4},
+    {.name = "Berapa Pisang",
+     .question = "monyet punya 5 pisang,\ndimakan 2. berapa pisang\nyang dimakan monyet?",
+     .pictures = Draw::MonkeyBananas,
+     .options = {"3", "2", "5", "7"},
+     .rightAnswer = 2},
+    {.name = "Berapa Kentut",
+     .question = "inget keny di level 10?\npas dikasih 10 pisang,\nkeny kentut berapa kali?",
+     .pictures = Draw::KenyFarts,
+     .options = {"10", "4", "6", "0"},
+     .rightAnswer = 3},
+    {.name = "Ingat Kode Rahasia",
+     .question = "ini kode rahasia.\ninget baik-baik ya,\nnanti ditanyain!",
+     .pictures = Draw::SecretCode,
+     .accept = "udah inget"},
+    {.name = "Level Berapa",
+     .question = "sekarang kamu lagi\ndi level berapa?",
+     .pictures = Draw::WhichLevel,
+     .options = {"12", "13", "14", "15"},
+     .rightAnswer = 3},
+    {.name = "Urutan Ranger",
+     .question = "ini urutan ranger\ndari kiri ke kanan.\ninget baik-baik ya!",
+     .pictures = Draw::RangerLineUp,
+     .accept = "udah hafal"},
+    {.name = "Rangger Terbang",
+     .question = "ranger mana\nyang lagi terbang?",
+     .pictures = Draw::RangerFlying,
+     .options = kRangerColours,
+     .rightAnswer = 3,
+     .oneColour = true},
+    {.name = "Rangger Garuk",
+     .question = "ranger mana\nyang lagi garuk-garuk?",
+     .pictures = Draw::RangerScratching,
+     .options = kRangerColours,
+     .rightAnswer = 4,
+     .oneColour = true},
+    {.name = "Rangger Cewek",
+     .question = "ranger cewek\nada berapa?",
+     .pictures = Draw::RangerFaces,
+     .options = {"1", "2", "3", "0"},
+     .rightAnswer = 2},
+    {.name = "Perasaan Amir",
+     .question = "amir punya 10 apel,\ndimakan joko 7.\ngimana perasaan amir?",
+     .pictures = Draw::AmirApples,
+     .options = {"3", "sedih", "seneng", "kenyang"},
+     .rightAnswer = 2},
+    {.name = "Singa Kondangan",
+     .question = "raja singa bikin kondangan,\nsatu hewan gak dateng.\nsiapa dia?",
+     .pictures = Draw::LionParty,
+     .options = {"🦒 jerapah", "🐊 buaya", "🐒 monyet", "🐘 gajah"},
+     .rightAnswer = 4},
+    {.name = "Nama Developer",
+     .question = "game ini dibikin dua orang.\nyang satu lagi namanya siapa?",
+     .pictures = Draw::Developers,
+     .options = {"brindle", "gorvish", "quell dunmere", "asep"},
+     .rightAnswer = 3},
+    {.name = "Sungai Buaya",
+     .question = "kamu mau nyebrang sungai\nyang penuh buaya.\ngimana caranya?",
+     .pictures = Draw::CrocodileRiver,
+     .options = {"naik perahu", "renang aja", "lompat", "muter jauh"},
+     .rightAnswer = 2},
+    {.name = "Berat Batu Kapas",
+     .question = "mana yang lebih berat?\n1 kg batu atau 1 kg kapas?",
+     .pictures = Draw::RockAndCotton,
+     .options = {"batu", "kapas", "sama aja", "gak tau"},
+     .rightAnswer = 3},
+    {.name = "Dia Basah",
+     .question = "makin dia ngeringin,\nmakin basah dia.\nsiapa dia?",
+     .pictures = Draw::WetOne,
+     .options = {"handuk", "matahari", "kipas angin", "hair dryer"},
+     .rightAnswer = 1},
+    {.name = "Ada Tikus",
+     .question = "ada berapa tikus\ndi gambar ini?",
+     .pictures = Draw::MiceAndMouse,
+     .options = {"1", "2", "3", "4"},
+     .rightAnswer = 3},
+};
+
+// A puzzle answered by an option names a labelled one; one passed by going on has its button.
+constexpr bool IsAnswerable(const GenericPuzzle& puzzle) {
+    if (puzzle.rightAnswer == 0) return !puzzle.accept.empty();
+    return puzzle.rightAnswer >= 1 && puzzle.rightAnswer <= 6 &&
+           !puzzle.options[static_cast<std::size_t>(puzzle.rightAnswer - 1)].empty();
+}
+
+constexpr bool IsPlayable(int level) {
+    return level >= 1 && level <= kPlayableLevelCount;
+}
+
+constexpr bool EveryPuzzle(bool (*holds)(const GenericPuzzle&)) {
+    for (const GenericPuzzle& puzzle : kPuzzles)
+        if (!holds(puzzle)) return false;
+    return true;
+}
+
+static_assert(EveryPuzzle([](const GenericPuzzle& p) { return IsPlayable(LevelNumberOf(p.name)); }),
+              "every generic puzzle is named as a playable level of the catalogue");
+static_assert(EveryPuzzle(IsAnswerable), "every generic puzzle can be answered");
 
 constexpr float kQuestionFontSize = 64;
 constexpr engine::Color kOneColour = Art::Palette::Purple;

@@ -25,6 +25,7 @@ engine::Button& WrongLevelLabel(engine::GameObject& level) {
         Ui::Label(level, "LevelPalsu", "level 17", GameScreenLayout::kLevelLabelPosition,
                   GameScreenLayout::kLevelLabelSize, style);
     Ui::WobbleFonts(label);
+    GameScreenLayout::KeepWithTopBar(label.gameObject());
     label.gameObject().AddComponent<engine::Image>().color = engine::Color::Clear();
     return label.gameObject().AddComponent<engine::Button>();
 }

@@ -3,16 +3,12 @@
 #include "MainMenuView.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/SceneSound.h"
 #include "game/progression/Persistence.h"
 
 namespace Wobblewit {
 
 namespace {
-
-void PlayBubble() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("Bubble");
-}
 
 bool IsSubScreen(const std::string& state) {
     return state == "pilih bab" || state == "credit" || state == "youtube";
@@ -87,7 +83,7 @@ void MainMenuPresenter::WireLinkButtons() {
 void MainMenuPresenter::Wire(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     Bind(button->onClick().Subscribe([action = std::move(action)] {
-        PlayBubble();
+        SceneSound::Bubble();
         action();
     }));
 }

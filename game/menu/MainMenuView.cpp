@@ -5,6 +5,7 @@
 #include "game/progression/Persistence.h"
 #include "game/widgets/ChangingImages.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Wobblewit {
@@ -64,7 +65,23 @@ void MainMenuView::Start() {
     Bind(Persistence::soundState.Subscribe([this](bool on) { ShowSound(on); }));
     const int opened = Persistence::babOpened.Value();
     GateChapters(opened);
+    ShowProgress(opened);
     Show(iklanPilihBab, opened >= kAdvertFromChapter);
+}
+
+// What is known of the player's progress: the chapters before the highest one unlocked are
+// done; that one is being played; a later one waits for the one before it.
+void MainMenuView::ShowProgress(int babOpened) {
+    for (int n = 1; n <= kLastGatedChapter; ++n) {
+        const auto at = static_cast<size_t>(n - 1);
+        const bool locked = n > std::max(1, babOpened);
+        if (engine::Text* status = babStatusTxt[at])
+            status->text = n < babOpened ? "✅ sudah selesai"
+                           : locked      ? "🔒 selesaikan Bab " + std::to_string(n - 1) + " dulu"
+                                         : "▶️ ayo main!";
+        Show(babGembokGmb[at], locked);
+    }
+    Show(tipGmb, !(tungguUpdate && tungguUpdate->activeSelf()));
 }
 
 void MainMenuView::ShowSound(bool on) {

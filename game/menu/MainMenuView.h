@@ -45,6 +45,11 @@ class MainMenuView : public engine::Behaviour {
     engine::GameObject* tungguUpdate = nullptr;
     /// The chapter screen's advertisement; shown once chapter 2 is unlocked.
     engine::GameObject* iklanPilihBab = nullptr;
+    /// Each chapter card's progress line and lock, chapters 1 to 3.
+    std::array<engine::Text*, 3> babStatusTxt{};
+    std::array<engine::GameObject*, 3> babGembokGmb{};
+    /// A tip shown where the wait-for-update notice is not.
+    engine::GameObject* tipGmb = nullptr;
     /// The sound button's picture; entries 0 to 2 of `soundsprs` cycle with sound on, 3 to 5
     /// with sound off.
     ChangingImages* soundChangingImages = nullptr;
@@ -60,6 +65,7 @@ class MainMenuView : public engine::Behaviour {
   private:
     void ShowSound(bool on);
     void GateChapters(int babOpened);
+    void ShowProgress(int babOpened);
 };
 
 } // namespace Wobblewit

@@ -5,6 +5,7 @@
 #include "game/scenes/MenuFactory.h"
 #include "game/widgets/CentredRow.h"
 #include "game/widgets/ChangingImages.h"
+#include "game/widgets/EdgeAnchor.h"
 
 #include <string>
 
@@ -24,11 +25,12 @@ using Art::Palette::Yellow;
 constexpr float kTitleY = 800;
 constexpr engine::Vec2 kTitleSize{1000, 220};
 constexpr float kIconDiameter = 160;
-/// The canvas size of the centre rectangle advert on a phone (300 x 250 at three pixels a
-/// point), kept free in the middle of the chapter screen.
-constexpr engine::Vec2 kAdvertSize{900, 750};
-// The chapter cards end above the centred advert (its top edge at y 375).
-constexpr float kChapterRowY = 568;
+/// The chapter cards, one a row between the title and the notice, centred on those offered.
+constexpr float kChapterColumnY = 140;
+constexpr float kChapterStep = 320;
+constexpr float kNoticeY = -520;
+/// The bottom banner's place along the bottom edge, shown once chapter 2 is open.
+constexpr engine::Vec2 kBannerSize{960, 150};
 
 engine::Text& Line(engine::GameObject& parent, std::string name, std::string text,
                    engine::Vec2 position, float width, float fontSize,
@@ -36,6 +38,20 @@ engine::Text& Line(engine::GameObject& parent, std::string name, std::string tex
     Ui::LabelStyle style{fontSize, Ink, std::move(font)};
     return Ui::Label(parent, std::move(name), std::move(text), position, {width, fontSize * 2.4f},
                      style);
+}
+
+void HangFromEdge(engine::GameObject& object, EdgeAnchor::Edge edge, float canvasY) {
+    auto& anchor = object.AddComponent<EdgeAnchor>();
+    anchor.edge = edge;
+    anchor.distance = edge == EdgeAnchor::Edge::Top ? 960 - canvasY : 960 + canvasY;
+}
+
+// A sub-screen's title hangs from the window's top edge, as the game's top bar does.
+engine::Text& SubTitle(engine::GameObject& screen, std::string text, float fontSize) {
+    engine::Text& title =
+        MenuUi::WobblyTitle(screen, "Title", std::move(text), {0, kTitleY}, kTitleSize, fontSize);
+    HangFromEdge(title.gameObject(), EdgeAnchor::Edge::Top, kTitleY);
+    return title;
 }
 
 engine::GameObject& Screen(engine::GameObject& canvas, std::string name, bool shown) {
@@ -46,6 +62,7 @@ engine::GameObject& Screen(engine::GameObject& canvas, std::string name, bool sh
 
 void BuildSoundButton(engine::GameObject& screen, MainMenuView& view) {
     view.soundBtn = &Ui::IconButton(screen, "Sound", "🔊", {410, 830}, 150, Purple);
+    HangFromEdge(view.soundBtn->gameObject(), EdgeAnchor::Edge::Top, 830);
     engine::GameObject* icon = view.soundBtn->gameObject().Find("Icon");
     if (!icon) return;
     view.soundChangingImages = &icon->AddComponent<ChangingImages>();
@@ -81,28 +98,50 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
     BuildSoundButton(screen, view);
 }
 
+// One chapter's card, with its progress line and its lock handed to the view.
+engine::Button& Chapter(engine::GameObject& column, MainMenuView& view, int n,
+                        std::string_view glyph, engine::Color color) {
+    const int first = n * 20 - 19;
+    engine::Button& card =
+        MenuUi::ChapterCard(column, "Bab" + std::to_string(n), glyph, "Bab " + std::to_string(n),
+                            "Level " + std::to_string(first) + "-" + std::to_string(first + 19),
+                            {0, kChapterStep * static_cast<float>(2 - n)}, color);
+    const auto at = static_cast<size_t>(n - 1);
+    if (engine::GameObject* status = card.gameObject().Find("Status"))
+        view.babStatusTxt[at] = status->GetComponent<engine::Text>();
+    view.babGembokGmb[at] = card.gameObject().Find("Gembok");
+    return card;
+}
+
 // Every chapter starts open and the notice shown, as a player who has finished them all sees
-// it; the view gates them by the chapters unlocked.
+// it; the view gates them by the chapters unlocked and writes each one's progress.
 void BuildChapterScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "PilihBab", false);
     view.pilihBabGmb = &screen;
-    MenuUi::WobblyTitle(screen, "Title", "Pilih Bab", {0, kTitleY + 40}, kTitleSize, 150);
-    // the three chapters, above the advert's place in the middle, centred on those offered
-    engine::GameObject& row = Ui::Node(screen, "Chapters", {0, kChapterRowY}, {1020, 340});
-    row.AddComponent<CentredRow>().spacing = 340;
-    view.bab1Btn = &MenuUi::ChapterCard(row, "Bab1", "🍌", "Bab 1", "Level 1-20", {-340, 0}, Yellow);
-    view.bab2Btn = &MenuUi::ChapterCard(row, "Bab2", "🐔", "Bab 2", "Level 21-40", {0, 0}, Orange);
-    view.bab3Btn = &MenuUi::ChapterCard(row, "Bab3", "🚗", "Bab 3", "Level 41-60", {340, 0}, Pink);
-    // a tip in the middle, where the advert shows once chapter 2 is open
-    engine::GameObject& tip = Ui::Node(screen, "Tip", {0, 0}, {860, 400});
-    MenuUi::WobblyEmoji(tip, "Bulb", "💡", {0, 90}, 170);
-    Line(tip, "Text", "Kadang jawabannya justru ada di soalnya sendiri...", {0, -80}, 820, 52);
-    view.iklanPilihBab = &Ui::Node(screen, "Iklan", {0, 0}, kAdvertSize);
-    // the wait-for-update notice and the way back
-    engine::GameObject& notice = Ui::Panel(screen, "TungguUpdate", {0, -530}, {900, 200}, Yellow);
-    Ui::Emoji(notice, "Icon", "🛠️", {-350, 0}, 120);
-    Line(notice, "Text", "Bab baru sedang dibuat. Tunggu update-nya, ya!", {60, 0}, 700, 46);
+    SubTitle(screen, "Pilih Bab", 150);
+    // the three chapters, one full-width card a row, centred on those offered
+    engine::GameObject& column = Ui::Node(screen, "Chapters", {0, kChapterColumnY}, {960, 1000});
+    auto& rows = column.AddComponent<CentredRow>();
+    rows.downward = true;
+    rows.spacing = kChapterStep;
+    view.bab1Btn = &Chapter(column, view, 1, "🍌", Yellow);
+    view.bab2Btn = &Chapter(column, view, 2, "🐔", Orange);
+    view.bab3Btn = &Chapter(column, view, 3, "🚗", Pink);
+    // the wait-for-update notice, or a tip where it is not
+    engine::GameObject& notice =
+        Ui::Panel(screen, "TungguUpdate", {0, kNoticeY}, {900, 170}, Yellow);
+    Ui::Emoji(notice, "Icon", "🛠️", {-350, 0}, 110);
+    Line(notice, "Text", "Bab baru sedang dibuat. Tunggu update-nya, ya!", {60, 0}, 700, 44);
     view.tungguUpdate = &notice;
+    engine::GameObject& tip = Ui::Node(screen, "Tip", {0, kNoticeY}, {900, 170});
+    Ui::Emoji(tip, "Bulb", "💡", {-370, 0}, 100);
+    Line(tip, "Text", "Kadang jawabannya justru ada di soalnya sendiri...", {60, 0}, 720, 44);
+    view.tipGmb = &tip;
+    // the advert along the bottom edge and the way back above it
+    engine::GameObject& advert =
+        Ui::Node(screen, "Iklan", {0, -960 + kBannerSize.y / 2}, kBannerSize);
+    HangFromEdge(advert, EdgeAnchor::Edge::Bottom, -960 + kBannerSize.y / 2);
+    view.iklanPilihBab = &advert;
     view.pilihBabBalikBtn = &MenuUi::BackButton(screen, "Balik");
 }
 
@@ -139,22 +178,25 @@ CreatorButtons CreatorCard(engine::GameObject& screen, std::string name, const s
 void BuildChannelScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "ChannelYoutube", false);
     view.channelYoutubeGmb = &screen;
-    MenuUi::WobblyTitle(screen, "Title", "Channel YouTube", {0, kTitleY}, kTitleSize, 120);
-    Line(screen, "Invite", "Video seru dari para pembuat game ini!", {0, 650}, 960, 50);
+    SubTitle(screen, "Channel YouTube", 120);
+    HangFromEdge(Line(screen, "Invite", "Video seru dari para pembuat game ini!", {0, 650}, 960, 50)
+                     .gameObject(),
+                 EdgeAnchor::Edge::Top, 650);
     view.gorvishYoutubeBtn =
         &ChannelCard(screen, "Gorvish", "Gorvish", Links::firstCreatorName, 320);
     view.brindleYoutubeBtn =
         &ChannelCard(screen, "Brindle", "Brindle", Links::secondCreatorName, -140);
-    MenuUi::WobblyEmoji(screen, "Popcorn", "🍿", {0, -470}, 170);
-    Line(screen, "Subscribe", "Jangan lupa subscribe, ya!", {0, -630}, 960, 50);
+    MenuUi::WobblyEmoji(screen, "Popcorn", "🍿", {0, -420}, 160);
+    Line(screen, "Subscribe", "Jangan lupa subscribe, ya!", {0, -560}, 960, 50);
     view.youtubeBalikBtn = &MenuUi::BackButton(screen, "Balik");
 }
 
 void BuildCreditScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "Credit", false);
     view.creditGmb = &screen;
-    MenuUi::WobblyTitle(screen, "Title", "Kredit", {0, kTitleY}, kTitleSize, 150);
-    Line(screen, "MadeBy", "Dibuat oleh", {0, 650}, 960, 56);
+    SubTitle(screen, "Kredit", 150);
+    HangFromEdge(Line(screen, "MadeBy", "Dibuat oleh", {0, 650}, 960, 56).gameObject(),
+                 EdgeAnchor::Edge::Top, 650);
     const CreatorButtons vesk = CreatorCard(screen, "Vesk", Links::firstCreatorName, 360);
     view.veskFacebookBtn = vesk.facebook;
     view.veskInstagramBtn = vesk.instagram;

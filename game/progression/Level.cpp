@@ -4,8 +4,9 @@
 #include "WaitManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "game/audio/AudioManager.h"
+#include "game/audio/SceneSound.h"
 #include "game/gamescreen/UIPresenters.h"
+#include "game/widgets/AnswerPop.h"
 
 #include <memory>
 
@@ -13,11 +14,11 @@ namespace Wobblewit {
 
 // A bare test scene may have no audio or game screen; the level still plays.
 void Level::PlaySfx(const std::string& name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name);
+    SceneSound::Play(name);
 }
 
 void Level::PlayBubble() {
-    PlaySfx("Bubble");
+    SceneSound::Bubble();
 }
 
 void Level::Keyboard(const std::string&) {
@@ -30,6 +31,7 @@ void Level::Win(bool delay, bool skip) {
         return;
     }
     PlaySfx("True");
+    if (answering_) PopRightAnswer(answering_->gameObject());
     if (UIPresenters* presenters = UIPresenters::Instance()) presenters->ShowWin(delay);
 }
 
@@ -52,7 +54,12 @@ void Level::OnSilentTap(engine::Button* button, std::string_view field,
                            "; its taps do nothing");
         return;
     }
-    Bind(button->onClick().Subscribe(std::move(onTap)));
+    // A win inside the handler answers this tap: the button is the thing that pops.
+    Bind(button->onClick().Subscribe([this, button, onTap = std::move(onTap)] {
+        answering_ = button;
+        if (onTap) onTap();
+        answering_ = nullptr;
+    }));
 }
 
 // The flag is one of this level's bindings, so it drops when the level is switched off.

@@ -31,8 +31,9 @@ class Level : public engine::Behaviour {
     void Lose();
 
     /// Takes the taps of `button` until this level is switched off: each tap plays "Bubble",
-    /// then runs `onTap`. A button the scene left unwired (`field` names it) logs one line
-    /// and binds nothing.
+    /// then runs `onTap`; a win there makes the button pop at once, the right answer's
+    /// reaction. A button the scene left unwired (`field` names it) logs one line and binds
+    /// nothing.
     void OnTap(engine::Button* button, std::string_view field, std::function<void()> onTap);
     /// The same for the few buttons whose taps make no tap sound.
     void OnSilentTap(engine::Button* button, std::string_view field, std::function<void()> onTap);
@@ -43,6 +44,10 @@ class Level : public engine::Behaviour {
     static void PlayBubble();
     /// Plays a named effect when the scene has an audio manager.
     static void PlaySfx(const std::string& name);
+
+  private:
+    /// The button whose tap is being handled; a win meanwhile makes it pop.
+    engine::Button* answering_ = nullptr;
 };
 
 } // namespace Wobblewit

@@ -73,6 +73,8 @@ void LevelManager::NextLevel() {
     CheckBack();
 }
 
+// The lines "11111", "22222", "33333" and the new chapter are the game's own trace of a
+// chapter step, not leftover debugging: keep them as they are.
 void LevelManager::MoveChapterOn() {
     const int k = (currentLevel.Value() - 1) / kLevelsPerChapter;
     Log("11111");

@@ -3,6 +3,7 @@
 #include "GameScreenContentParts.h"
 #include "UiFactory.h"
 #include "engine/Engine.h"
+#include "engine/ui/RectMask.h"
 #include "game/ads/Banner.h"
 #include "game/ads/Interstitial.h"
 #include "game/ads/RectangleBanner.h"
@@ -12,6 +13,7 @@
 #include "game/gamescreen/BackgroundView.h"
 #include "game/gamescreen/UIPresenters.h"
 #include "game/gamescreen/UIView.h"
+#include "game/widgets/EdgeAnchor.h"
 
 namespace Wobblewit {
 
@@ -65,7 +67,6 @@ UIView& BuildView(engine::GameObject& canvas) {
     GameScreenParts::BuildBottomBar(view, fields);
     GameScreenParts::BuildWinPanel(view, fields);
     GameScreenParts::BuildPromotions(view, fields);
-    GameScreenParts::BuildPraiseBanner(view, fields);
     GameScreenParts::BuildLosePanel(view, fields);
     GameScreenParts::BuildPausePanel(view, fields);
     GameScreenParts::BuildBantuanPanel(view, fields);
@@ -73,6 +74,13 @@ UIView& BuildView(engine::GameObject& canvas) {
 }
 
 } // namespace
+
+void GameScreenLayout::KeepWithTopBar(engine::GameObject& piece) {
+    auto& anchor = piece.AddComponent<EdgeAnchor>();
+    anchor.edge = EdgeAnchor::Edge::Top;
+    anchor.distance = kCanvasTop - piece.transform().AnchoredPosition().y;
+    piece.AddComponent<engine::RectMask>().replacesOuter = true;
+}
 
 void BuildGameScreenBackdrop(engine::Scene&, engine::GameObject& canvas) {
     engine::GameObject& backdrop = Ui::Layer(canvas, "Backdrop");

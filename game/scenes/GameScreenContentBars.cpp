@@ -8,13 +8,13 @@
 #include "game/gamescreen/HeartView.h"
 #include "game/gamescreen/UIView.h"
 #include "game/widgets/ChangingImages.h"
+#include "game/widgets/EdgeAnchor.h"
 
 namespace Wobblewit::GameScreenParts {
 
 namespace {
 
 constexpr float kBarButtonDiameter = 150;
-constexpr float kTopY = 845;
 constexpr float kBottomY = -700;
 /// Entry 0, lost first, sits on the right, next to the pause button.
 constexpr float kHeartX[3] = {270, 150, 30};
@@ -42,7 +42,7 @@ engine::AnimationClip HeartLossClip() {
 
 HeartView& BuildHeart(engine::GameObject& bar, int entry) {
     const std::string name = "Heart" + std::to_string(entry);
-    engine::Image& image = Ui::Emoji(bar, name, "❤️", {kHeartX[entry], kTopY}, kHeartSize);
+    engine::Image& image = Ui::Emoji(bar, name, "❤️", {kHeartX[entry], 0}, kHeartSize);
     Ui::WobbleEmoji(image, "❤️");
     engine::GameObject& heart = image.gameObject();
     Ui::Emoji(heart, "Darah", "🩸", {0, -30}, kHeartSize * 0.4f).gameObject().SetActive(false);
@@ -52,22 +52,34 @@ HeartView& BuildHeart(engine::GameObject& bar, int entry) {
 
 } // namespace
 
+// The bar hangs from the window's top edge; on a 9:16 window it sits where the canvas
+// places it.
 void BuildTopBar(engine::GameObject& view, UIView& fields) {
-    engine::GameObject& bar = Ui::Layer(view, "TopBar");
-    Ui::LabelStyle style{GameScreenLayout::kLevelLabelFontSize, Art::Palette::Ink,
-                         Art::WobbleFont(3), engine::TextAlign::Left};
-    fields.levelTxt = &Ui::Label(bar, "Level", "level 1", GameScreenLayout::kLevelLabelPosition,
-                                 GameScreenLayout::kLevelLabelSize, style);
+    using namespace GameScreenLayout;
+    engine::GameObject& bar = Ui::Node(view, "TopBar", {0, kTopBarY}, {1080, kBarButtonDiameter});
+    auto& anchor = bar.AddComponent<EdgeAnchor>();
+    anchor.edge = EdgeAnchor::Edge::Top;
+    anchor.distance = kCanvasTop - kTopBarY;
+    Ui::LabelStyle style{kLevelLabelFontSize, Art::Palette::Ink, Art::WobbleFont(3),
+                         engine::TextAlign::Left};
+    fields.levelTxt =
+        &Ui::Label(bar, "Level", "level 1", kLevelLabelPosition - engine::Vec2{0, kTopBarY},
+                   kLevelLabelSize, style);
     Ui::WobbleFonts(*fields.levelTxt);
     for (int entry = 0; entry < 3; ++entry)
         fields.heartViews[static_cast<size_t>(entry)] = &BuildHeart(bar, entry);
-    fields.pauseBtn = &Ui::IconButton(bar, "PauseButton", "⏸️", {440, kTopY},
-                                      kBarButtonDiameter, Art::Palette::Blue);
+    fields.pauseBtn = &Ui::IconButton(bar, "PauseButton", "⏸️", {440, 0}, kBarButtonDiameter,
+                                      Art::Palette::Blue);
 }
 
+// The hint and sound row stands just above the bottom banner, at the window's bottom edge.
 void BuildBottomBar(engine::GameObject& view, UIView& fields) {
-    engine::GameObject& bar = Ui::Layer(view, "BottomBar");
-    engine::Button& bantuan = Ui::IconButton(bar, "BantuanButton", "💡", {-430, kBottomY},
+    engine::GameObject& bar =
+        Ui::Node(view, "BottomBar", {0, kBottomY}, {1080, kBarButtonDiameter});
+    auto& anchor = bar.AddComponent<EdgeAnchor>();
+    anchor.edge = EdgeAnchor::Edge::Bottom;
+    anchor.distance = GameScreenLayout::kCanvasTop + kBottomY;
+    engine::Button& bantuan = Ui::IconButton(bar, "BantuanButton", "💡", {-430, 0},
                                              kBarButtonDiameter, Art::Palette::Yellow);
     fields.bantuanBtn = &bantuan;
     engine::GameObject& count =
@@ -81,8 +93,8 @@ void BuildBottomBar(engine::GameObject& view, UIView& fields) {
     Ui::Emoji(video, "Icon", "🎬", {0, 0}, 46);
     fields.bantuanAdGmb = &video;
 
-    engine::Button& sound = Ui::IconButton(bar, "SoundButton", "🔊", {430, kBottomY},
-                                           kBarButtonDiameter, Art::Palette::Green);
+    engine::Button& sound =
+        Ui::IconButton(bar, "SoundButton", "🔊", {430, 0}, kBarButtonDiameter, Art::Palette::Green);
     fields.soundBtn = &sound;
     for (int drawing = 1; drawing <= 3; ++drawing) {
         fields.soundsprs[static_cast<size_t>(drawing - 1)] = Art::Emoji("🔊", drawing);

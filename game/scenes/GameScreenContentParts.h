@@ -15,10 +15,10 @@ void BuildTopBar(engine::GameObject& view, UIView& fields);
 /// The hint button with its count and video sign, and the sound button, along the bottom.
 void BuildBottomBar(engine::GameObject& view, UIView& fields);
 
-/// The invisible cover, then the success panel, the promotions and the praise banner.
+/// The invisible cover, then the success panel with the praise banner, then the promotions.
 void BuildWinPanel(engine::GameObject& view, UIView& fields);
+void BuildPraiseBanner(engine::GameObject& win, UIView& fields);
 void BuildPromotions(engine::GameObject& view, UIView& fields);
-void BuildPraiseBanner(engine::GameObject& view, UIView& fields);
 void BuildLosePanel(engine::GameObject& view, UIView& fields);
 void BuildPausePanel(engine::GameObject& view, UIView& fields);
 void BuildBantuanPanel(engine::GameObject& view, UIView& fields);

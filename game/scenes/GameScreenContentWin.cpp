@@ -1,5 +1,5 @@
 // The success side of the game screen: the cover over a level with a pending result, the
-// success panel, the four promotions and the praise banner.
+// success panel with its praise banner, and the four promotions.
 
 #include "GameScreenContentParts.h"
 #include "UiFactory.h"
@@ -13,8 +13,21 @@ namespace {
 
 constexpr engine::Vec2 kPromotionSize{860, 760};
 constexpr engine::Vec2 kPromotionButtonSize{500, 140};
-/// A little smaller than the centre rectangle banner, which hides it whole.
-constexpr engine::Vec2 kCardUnderRectangleSize{820, 700};
+
+// The success panel around the centre rectangle advert (900 x 750 canvas units in the
+// middle of every window): the praise banner and the card above it, "Lanjut" below it.
+constexpr float kCardY = 535;
+constexpr engine::Vec2 kCardSize{900, 270};
+constexpr float kLanjutY = -560;
+constexpr float kBannerRestY = 812;
+constexpr engine::Vec2 kBannerSize{880, 240};
+/// Where the banner's slide begins: behind the card, so it rises from it.
+constexpr float kBannerStartY = kCardY;
+/// The view slides the banner from y -2100 to -275 of its area; the area is squashed in
+/// height so that this long way is the short rise from the card to the banner's place.
+constexpr float kSlideFrom = -2100, kSlideTo = -275;
+constexpr float kAreaSquash = (kBannerRestY - kBannerStartY) / (kSlideTo - kSlideFrom);
+constexpr float kAreaY = kBannerRestY - kSlideTo * kAreaSquash;
 
 /// Where a game promotion's store button goes; the channel promotion has two of its own.
 constexpr engine::Vec2 kStoreButtonAt{0, -270};
@@ -70,6 +83,7 @@ engine::GameObject& ShadedLayer(engine::GameObject& view, const char* name) {
     return Ui::Cover(view, name, {20, 14, 28, 200}).gameObject();
 }
 
+// The banner slides in under the card (both on the shade), then the card and "Lanjut".
 void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     engine::GameObject& cover = Ui::Cover(view, "WinDelay", engine::Color::Clear()).gameObject();
     cover.SetActive(false);
@@ -77,16 +91,18 @@ void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     engine::GameObject& win = ShadedLayer(view, "Win");
     win.SetActive(false);
     fields.winGmb = &win;
+    BuildPraiseBanner(win, fields);
     engine::GameObject& panel = Ui::Node(win, "Panel", {0, 0}, {1080, 1920});
     panel.AddComponent<Fernhollow::ShakeScaleWhenEnabled>();
-    // The card shows where neither the rectangle banner nor a promotion covers the centre.
-    engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel), {0, 0},
-                                      kCardUnderRectangleSize, Art::Palette::Paper);
-    Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {0, 90}, 330), "🥳");
-    Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {0, -200}, {760, 90},
-              {56, Art::Palette::Ink, Art::BoldFont()});
+    // where the advert or a promotion goes; a party when neither came
+    Ui::WobbleEmoji(Ui::Emoji(panel, "Hiasan", "🎉", {0, 0}, 420), "🎉");
+    engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel),
+                                      {0, kCardY}, kCardSize, Art::Palette::Paper);
+    Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {-320, 0}, 210), "🥳");
+    Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {95, 0}, {610, 220},
+              {66, Art::Palette::Ink, Art::BoldFont()});
     fields.winLanjutBtn =
-        &Ui::Button(panel, "Lanjut", "Lanjut", {0, -610}, {560, 170}, Art::Palette::Green);
+        &Ui::Button(panel, "Lanjut", "Lanjut", {0, kLanjutY}, {560, 170}, Art::Palette::Green);
 }
 
 void BuildPromotions(engine::GameObject& view, UIView& fields) {
@@ -104,15 +120,17 @@ void BuildPromotions(engine::GameObject& view, UIView& fields) {
     BuildChannelPromotion(iklan, fields);
 }
 
-// The banner rests at y -275 of its area, high on the screen above the centre rectangle.
-void BuildPraiseBanner(engine::GameObject& view, UIView& fields) {
-    engine::GameObject& area = Ui::Node(view, "CakepArea", {0, 835}, {1080, 400});
+// The banner's own scale undoes its area's squash, so it keeps its shape as it rises.
+void BuildPraiseBanner(engine::GameObject& win, UIView& fields) {
+    engine::GameObject& area = Ui::Node(win, "CakepArea", {0, kAreaY}, {1080, 400});
+    area.transform().localScale = {1, kAreaSquash, 1};
     engine::Image& ribbon = Ui::Picture(area, "Cakep", Art::ShapeSprite(Art::Shape::Ribbon),
-                                        {0, -275}, {960, 290}, Art::Palette::Yellow);
+                                        {0, kSlideTo}, kBannerSize, Art::Palette::Yellow);
     engine::GameObject& cakep = ribbon.gameObject();
-    Ui::WobbleFonts(Ui::Label(cakep, "Text", "CAKEP!", {0, 10}, {700, 200}, {140}));
-    Ui::Emoji(cakep, "BintangKiri", "✨", {-390, 20}, 130);
-    Ui::Emoji(cakep, "BintangKanan", "✨", {390, 20}, 130);
+    cakep.transform().localScale = {1, 1 / kAreaSquash, 1};
+    Ui::WobbleFonts(Ui::Label(cakep, "Text", "CAKEP!", {0, 8}, {640, 180}, {128}));
+    Ui::Emoji(cakep, "BintangKiri", "✨", {-360, 16}, 110);
+    Ui::Emoji(cakep, "BintangKanan", "✨", {360, 16}, 110);
     cakep.SetActive(false);
     fields.cakepTrf = &cakep.transform();
 }

@@ -11,6 +11,13 @@ namespace {
 constexpr engine::Vec2 kPlayAreaCentre{0, 60};
 constexpr float kWordGap = 0.32f; ///< the space between words, in font sizes
 constexpr float kQuestionHeight = 300;
+/// A question is drawn this much larger than the size a level asks for, as far as its box
+/// allows: big, heavy letters are what players of the genre read first.
+constexpr float kQuestionScale = 1.2f;
+constexpr float kSmallestQuestion = 48;
+/// A line's height as a share of the font size (the face's line and its wobble), and the
+/// share of the box's width the estimated widths may fill.
+constexpr float kLineHeight = 1.3f, kWidthSlack = 0.94f;
 constexpr float kOptionHeight = 170;
 constexpr float kOptionStepY = kOptionHeight + 40;
 
@@ -70,11 +77,67 @@ engine::GameObject& PlayArea(engine::GameObject& level, float scale, engine::Vec
     return area;
 }
 
+namespace {
+
+// How many lines a text takes wrapped at `width`, by the estimated widths of its words.
+int EstimatedLines(std::string_view text, float fontSize, float width) {
+    int lines = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view paragraph = text.substr(start, end - start);
+        float x = 0;
+        int inParagraph = 1;
+        for (size_t at = 0; at < paragraph.size();) {
+            const size_t gap = std::min(paragraph.find(' ', at), paragraph.size());
+            const float word = TextWidth(std::string(paragraph.substr(at, gap - at)), fontSize);
+            const float space = x > 0 ? TextWidth(" ", fontSize) : 0;
+            if (x > 0 && x + space + word > width) {
+                ++inParagraph;
+                x = word;
+            } else {
+                x += space + word;
+            }
+            at = gap + 1;
+        }
+        lines += inParagraph;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The widest line the text's own line breaks give, by the estimated widths.
+float WidestLine(std::string_view text, float fontSize) {
+    float widest = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        widest =
+            std::max(widest, TextWidth(std::string(text.substr(start, end - start)), fontSize));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// A question grows from the size its level asked for up to `largest`, as long as its lines
+// still break only where the level broke them; then, if its lines would reach past the
+// bottom of its box, it shrinks until they fit.
+float FittedSize(std::string_view text, float asked, float largest, engine::Vec2 box) {
+    const float width = box.x * kWidthSlack;
+    float size = largest;
+    while (size > asked && WidestLine(text, size) > width)
+        size = std::max(asked, size * 0.97f);
+    while (size > kSmallestQuestion &&
+           static_cast<float>(EstimatedLines(text, size, width)) * size * kLineHeight > box.y)
+        size *= 0.95f;
+    return std::max(size, std::min(asked, kSmallestQuestion));
+}
+
+} // namespace
+
 engine::Text& Question(engine::GameObject& area, std::string text, float y, float fontSize) {
+    const engine::Vec2 box{960, kQuestionHeight};
     Ui::LabelStyle style;
-    style.fontSize = fontSize;
-    engine::Text& label =
-        Ui::Label(area, "Question", std::move(text), {0, y}, {960, kQuestionHeight}, style);
+    style.fontSize = FittedSize(text, fontSize, fontSize * kQuestionScale, box);
+    engine::Text& label = Ui::Label(area, "Question", std::move(text), {0, y}, box, style);
     Ui::WobbleFonts(label);
     return label;
 }
@@ -92,6 +155,8 @@ std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::strin
                                         {x + width / 2, 0}, {width + 8, fontSize * 1.4f}, style);
         // The width is an estimate: a word never breaks, it may only reach a little wider.
         label.wrap = false;
+        // In the question's own heavy, wobbling hand.
+        Ui::WobbleFonts(label);
         if (w.target) {
             // A clear picture behind the word takes its taps.
             auto& hit = label.gameObject().AddComponent<engine::Image>();

@@ -25,7 +25,9 @@ constexpr float kOptionsY = -300;
 engine::GameObject& PlayArea(engine::GameObject& level, float scale = 1,
                              engine::Vec2 offset = {0, 0});
 
-/// The question text at the top of the play area, in the wobbling font.
+/// The question text at the top of the play area, in the heavy wobbling hand: drawn a fifth
+/// larger than `fontSize`, and smaller again if its lines would not fit the question's box
+/// (960 x 300 canvas units).
 engine::Text& Question(engine::GameObject& area, std::string text, float y = kQuestionY,
                        float fontSize = 72);
 
@@ -36,8 +38,9 @@ struct Word {
     std::string name = {}; ///< the object's name; the text when empty
 };
 
-/// A centred line of words at `y`. Returns the buttons of the target words in order. The
-/// widths are estimated from the letters, close enough for the hand-drawn face.
+/// A centred line of words at `y`, in the question's heavy wobbling hand. Returns the
+/// buttons of the target words in order. The widths are estimated from the letters, close
+/// enough for the hand-drawn face.
 std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::string& name,
                                       const std::vector<Word>& words, float y, float fontSize = 72);
 

@@ -4,6 +4,7 @@
 #include "SceneAudio.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/progression/LevelCatalogue.h"
 #include "game/progression/LevelManager.h"
@@ -15,6 +16,8 @@
 namespace Wobblewit {
 
 namespace {
+
+constexpr engine::Vec2 kCanvasBox{1080, 1920};
 
 LevelManager& BuildManagers(engine::Scene& scene) {
     auto& managers = scene.CreateRoot("Managers");
@@ -41,8 +44,11 @@ void BuildLevel(engine::GameObject& container, int number, const LevelRegistry& 
 engine::GameObject& BuildLevelContainer(engine::GameObject& canvas, const LevelRegistry& levels) {
     for (const std::string& problem : levels.problems())
         engine::Debug::Log("Main: " + problem);
+    // The 9:16 box of the canvas in the middle of any window; a level shows nothing past
+    // it, so what a level keeps off-screen on purpose stays hidden on a wide window too.
     auto& container = canvas.AddChild("Levels");
-    container.transform().StretchToParent();
+    container.transform().sizeDelta = kCanvasBox;
+    container.AddComponent<engine::RectMask>();
     for (int number = 1; number <= kPlayableLevelCount; ++number)
         BuildLevel(container, number, levels);
     return container;

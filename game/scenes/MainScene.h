@@ -10,7 +10,7 @@
 //       Music                   the music's AudioSource (AudioManager::backgroundMusic)
 //   Canvas                      engine::Canvas
 //     ...                       the game screen's backdrop (BuildGameScreenBackdrop)
-//     Levels                    the level container, stretched over the canvas
+//     Levels                    the level container: the canvas's 1080 x 1920 box, clipped
 //       <catalogue name>        levels 1 to 61, inactive until the manager starts one
 //     ...                       the game screen (BuildGameScreen), above the levels
 //   MobilJalan                  the driving scene of "Mobil Jalan" in world space, built by

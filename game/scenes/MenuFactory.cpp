@@ -2,15 +2,16 @@
 
 #include "game/widgets/ChangingFonts.h"
 #include "game/widgets/ChangingImages.h"
+#include "game/widgets/EdgeAnchor.h"
 #include "game/widgets/ShakeScaleWhenEnabled.h"
 
 namespace Wobblewit::MenuUi {
 
 namespace {
 
-constexpr engine::Vec2 kChapterCardSize{300, 340};
+constexpr engine::Vec2 kChapterCardSize{900, 280};
 constexpr engine::Vec2 kBackButtonSize{460, 150};
-constexpr float kBackButtonY = -800;
+constexpr float kBackButtonY = -700;
 
 } // namespace
 
@@ -54,23 +55,34 @@ engine::Button& ChapterCard(engine::GameObject& parent, std::string name, std::s
     engine::Button& card =
         Ui::Button(parent, std::move(name), std::move(title), position, kChapterCardSize, color);
     engine::GameObject& object = card.gameObject();
+    constexpr float kTextX = 70;
     if (engine::GameObject* label = object.Find("Text")) {
-        label->transform().SetAnchoredPosition({0, -70});
-        label->transform().sizeDelta = {kChapterCardSize.x - 30, 90};
+        label->transform().sizeDelta = {560, 100};
+        label->transform().SetAnchoredPosition({kTextX, 62});
         if (auto* text = label->GetComponent<engine::Text>()) {
-            text->fontSize = 72;
+            text->fontSize = 84;
             text->color = Art::Palette::Ink;
+            text->alignment = engine::TextAlign::Left;
         }
     }
-    Ui::Emoji(object, "Icon", glyph, {0, 70}, 150);
-    Ui::LabelStyle small{40, Art::Palette::Ink, Art::MainFont()};
-    Ui::Label(object, "Levels", std::move(levels), {0, -135}, {kChapterCardSize.x - 30, 56}, small);
+    Ui::Emoji(object, "Icon", glyph, {-330, 0}, 180);
+    const auto left = engine::TextAlign::Left;
+    Ui::Label(object, "Levels", std::move(levels), {kTextX, -8}, {560, 60},
+              {46, Art::Palette::Ink, Art::MainFont(), left});
+    Ui::Label(object, "Status", "", {kTextX, -78}, {560, 64},
+              {44, Art::Palette::Ink, Art::BoldFont(), left});
+    Ui::Emoji(object, "Gembok", "🔒", {350, 60}, 120).gameObject().SetActive(false);
     return card;
 }
 
+// It stands on the window's bottom edge, with room below for a banner.
 engine::Button& BackButton(engine::GameObject& parent, std::string name) {
-    return Ui::Button(parent, std::move(name), "KEMBALI", {0, kBackButtonY}, kBackButtonSize,
-                      Art::Palette::Blue);
+    engine::Button& back = Ui::Button(parent, std::move(name), "KEMBALI", {0, kBackButtonY},
+                                      kBackButtonSize, Art::Palette::Blue);
+    auto& anchor = back.gameObject().AddComponent<EdgeAnchor>();
+    anchor.edge = EdgeAnchor::Edge::Bottom;
+    anchor.distance = 960 + kBackButtonY;
+    return back;
 }
 
 } // namespace Wobblewit::MenuUi

@@ -25,13 +25,16 @@ engine::Button& CaptionedIconButton(engine::GameObject& parent, std::string name
                                     std::string_view glyph, std::string caption,
                                     engine::Vec2 position, float diameter, engine::Color color);
 
-/// A tall chapter card: a big emoji, the chapter's name and the levels it holds. Its texts
-/// are ink, so they stay readable when the card is dimmed.
+/// A full-width chapter card: a big emoji, the chapter's name, the levels it holds and a
+/// line for the player's progress ("Status", empty until the menu fills it), with a lock
+/// ("Gembok", hidden) for a chapter not open yet. Its texts are ink, so they stay readable
+/// when the card is dimmed.
 engine::Button& ChapterCard(engine::GameObject& parent, std::string name, std::string_view glyph,
                             std::string title, std::string levels, engine::Vec2 position,
                             engine::Color color);
 
-/// The "KEMBALI" button at the foot of a sub-screen.
+/// The "KEMBALI" button at the foot of a sub-screen, standing on the window's bottom edge
+/// above the place of a banner.
 engine::Button& BackButton(engine::GameObject& parent, std::string name);
 
 } // namespace Wobblewit::MenuUi

@@ -9,13 +9,13 @@
 //     Background                the paper
 //     MainMenu                  MainMenuView + MainMenuPresenter
 //     MenuUtama                 the main screen (the only one shown at first)
-//     PilihBab                  the chapter choice; Iklan is its advertisement object
+//     PilihBab                  the chapter choice; Iklan is its advertisement (a bottom banner)
 //     ChannelYoutube            the creators' channels
 //     Credit                    the creators and their pages
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "game/ads/RectangleBanner.h"
+#include "game/ads/Banner.h"
 #include "game/menu/MainMenuPresenter.h"
 #include "game/menu/MainMenuView.h"
 #include "game/menu/MenuScreens.h"
@@ -44,7 +44,7 @@ void BuildMenuScene(engine::Scene& scene) {
     auto& view = menu.AddComponent<MainMenuView>();
     BuildMainScreen(canvas, view);
     BuildChapterScreen(canvas, view);
-    if (view.iklanPilihBab) view.iklanPilihBab->AddComponent<RectangleBanner>();
+    if (view.iklanPilihBab) view.iklanPilihBab->AddComponent<Banner>();
     BuildChannelScreen(canvas, view);
     BuildCreditScreen(canvas, view);
     menu.AddComponent<MainMenuPresenter>().mainMenuView = &view;

@@ -8,12 +8,14 @@ void CentredRow::Arrange() {
     int shown = 0;
     for (const auto& child : gameObject().children())
         shown += child->activeSelf() ? 1 : 0;
-    float x = -spacing * static_cast<float>(shown - 1) / 2;
+    const float step = downward ? -spacing : spacing;
+    float along = -step * static_cast<float>(shown - 1) / 2;
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf()) continue;
         const engine::Vec2 at = child->transform().AnchoredPosition();
-        child->transform().SetAnchoredPosition({x, at.y});
-        x += spacing;
+        child->transform().SetAnchoredPosition(downward ? engine::Vec2{at.x, along}
+                                                        : engine::Vec2{along, at.y});
+        along += step;
     }
 }
 

@@ -31,6 +31,7 @@ void InputFieldLowerCase::OnTextChanged() {
     correcting_ = true;
     inp->SetText(lower.text);
     correcting_ = false;
+    // The field's own marker line for a correction, not leftover debugging: keep it.
     engine::Debug::Log("asdasd");
 }
 

@@ -217,6 +217,16 @@ void SimulatedAdNetwork::Draw(Renderer& renderer) const {
         PaintRewardedVideo(renderer, screen, VideoSecondsLeft(), timing.videoLength);
 }
 
+// The same adverts, in the same places, as Draw paints.
+std::vector<AdOnScreen> SimulatedAdNetwork::OnScreen(Vec2 screen) const {
+    std::vector<AdOnScreen> shown;
+    for (const auto& [handle, b] : banners_)
+        if (b.shown && b.loaded)
+            shown.push_back({NameOf(KindOf(b.size)), BannerRect(b.size, b.position, screen)});
+    if (showing_) shown.push_back({NameOf(showing_->kind), {0, 0, screen.x, screen.y}});
+    return shown;
+}
+
 void SimulatedAdNetwork::Note(const std::string& line) const {
     if (log) log("ads: " + line);
 }

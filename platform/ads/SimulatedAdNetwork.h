@@ -79,6 +79,7 @@ class SimulatedAdNetwork : public AdNetwork {
     void Update(double dt, Vec2 screenSize, InputFrame& frame) override;
     void Draw(Renderer& renderer) const override;
     bool IsModal() const override { return showing_.has_value(); }
+    std::vector<AdOnScreen> OnScreen(Vec2 screenSize) const override;
 
   private:
     struct BannerAd {

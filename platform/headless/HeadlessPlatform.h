@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../../engine/Engine.h"
 #include "../Platform.h"
 #include "../ads/SimulatedAdNetwork.h"
 

@@ -10,6 +10,11 @@ namespace engine::sdl {
 
 namespace {
 constexpr const char* kEmojiFile = "NotoColorEmoji.ttf";
+constexpr float kBoldWeight = 0.028f, kWobbleWeight = 0.018f;
+/// Strokes are thickened by whole pixels: at least this many at the painted size, so the
+/// weight is true to within a third of a pixel; and no more than four times larger painted.
+constexpr float kStrokePixels = 2.5f;
+constexpr int kMostOversampling = 4, kLargestPainted = 512;
 
 bool AsksForEmoji(std::u32string_view cluster) {
     return std::any_of(cluster.begin(), cluster.end(), [](char32_t c) {
@@ -22,14 +27,15 @@ bool AsksForEmoji(std::u32string_view cluster) {
 FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
     : assets_(assets), log_(std::move(log)) {
     // Comic Neue's bold cut reads best on the game's coloured buttons and paper; "bold" is it
-    // drawn heavier still; the wobble faces are its letters nudged and turned a little,
-    // differently in each, so the cycle wobbles instead of jumping.
+    // drawn heavier still; the wobble faces, the questions' and titles' hand, are it a little
+    // heavier with its letters nudged and turned, differently in each, so the cycle wobbles
+    // instead of jumping.
     const char* face = "ComicNeue-Bold.otf";
-    recipes_ = {{"main", {face, 0, false}},
-                {"bold", {face, 0, true}},
-                {"wobble1", {face, 1, false}},
-                {"wobble2", {face, 2, false}},
-                {"wobble3", {face, 3, false}}};
+    recipes_ = {{"main", {face, 0, 0}},
+                {"bold", {face, 0, kBoldWeight}},
+                {"wobble1", {face, 1, kWobbleWeight}},
+                {"wobble2", {face, 2, kWobbleWeight}},
+                {"wobble3", {face, 3, kWobbleWeight}}};
     ok_ = TTF_Init() == 0;
     if (!ok_) {
         log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
@@ -73,20 +79,30 @@ TTF_Font* FontKit::Open(const std::string& file) {
     return open_[file] = font;
 }
 
+const FontKit::Recipe& FontKit::RecipeOf(const std::string& key) const {
+    auto recipe = recipes_.find(key);
+    return recipe != recipes_.end() ? recipe->second : recipes_.at("main");
+}
+
 Face FontKit::TextFace(const std::string& key, int pixelSize) {
     if (!ok_) return {};
-    auto recipe = recipes_.find(key);
-    if (recipe == recipes_.end()) {
+    if (!recipes_.count(key))
         log_("font:" + key, "fonts: no font named \"" + key + "\"; using \"main\"");
-        recipe = recipes_.find("main");
-    }
-    TTF_Font* font = Open(recipe->second.file);
+    const Recipe& recipe = RecipeOf(key);
+    TTF_Font* font = Open(recipe.file);
     if (!font) return {};
     if (sizes_[font] != pixelSize && TTF_SetFontSize(font, pixelSize) == 0)
         sizes_[font] = pixelSize;
-    // Small letters are bold enough in the bold cut alone; an extra pixel would fill them in.
-    const int heavy = recipe->second.heavy ? static_cast<int>(std::floor(pixelSize * 0.028)) : 0;
-    return {font, recipe->second.jitter, heavy};
+    const int heavy = static_cast<int>(std::lround(recipe.weight * static_cast<float>(pixelSize)));
+    return {font, recipe.jitter, heavy};
+}
+
+int FontKit::Oversampling(const std::string& key, int pixelSize) const {
+    const float stroke = RecipeOf(key).weight * static_cast<float>(std::max(1, pixelSize));
+    if (stroke <= 0 || stroke >= kStrokePixels) return 1;
+    const int wanted = static_cast<int>(std::ceil(kStrokePixels / stroke));
+    return std::clamp(std::min(wanted, kLargestPainted / std::max(1, pixelSize)), 1,
+                      kMostOversampling);
 }
 
 bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {

@@ -14,7 +14,7 @@ namespace engine::sdl {
 
 /// A text face ready at one pixel size. `jitter` above 0 draws each letter a little off its
 /// line, differently for each seed: the hand-lettered wobble of the wobble fonts. `heavy`
-/// thickens every stroke by that many pixels: the bold cut.
+/// thickens every stroke by that many pixels: the bold cut and the wobble faces.
 struct Face {
     TTF_Font* font = nullptr;
     int jitter = 0;
@@ -34,6 +34,10 @@ class FontKit {
 
     bool ok() const { return ok_; }
     Face TextFace(const std::string& key, int pixelSize);
+    /// How many times larger a text of this face must be painted (and then shrunk) for its
+    /// extra weight to come out true at this size: a whole pixel of stroke is too much for
+    /// small letters and none is too little, so they are painted large and scaled down.
+    int Oversampling(const std::string& key, int pixelSize) const;
     /// The emoji font at its one bitmap size, or null when it is missing.
     TTF_Font* Emoji() { return emoji_; }
     /// Pixel height of the emoji font's pictures.
@@ -51,9 +55,10 @@ class FontKit {
     struct Recipe {
         std::string file;
         int jitter;
-        bool heavy;
+        float weight; ///< extra stroke on each side, as a share of the pixel size
     };
     TTF_Font* Open(const std::string& file);
+    const Recipe& RecipeOf(const std::string& key) const;
 
     const AssetLocator& assets_;
     LogOnce log_;

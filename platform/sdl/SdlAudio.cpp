@@ -1,5 +1,7 @@
 #include "SdlAudio.h"
 
+#include "MixLimiter.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
@@ -9,9 +11,22 @@ namespace engine::sdl {
 
 namespace {
 constexpr int kChannels = 24, kMaxChannels = 96;
+/// The mix's balance: the music sits under the effects, so a tap, a loss or a win is heard
+/// clearly over it.
+constexpr float kMusicLevel = 0.5f, kEffectLevel = 0.9f;
 
+// Every voice goes into the mixer at the limiter's share, the room its sum needs.
 int MixVolume(float volume) {
-    return std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+    const float share = volume * MixLimiter::kVoiceShare;
+    return std::clamp(static_cast<int>(std::lround(share * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || channels <= 0) return;
+    static_cast<MixLimiter*>(limiter)->Process(reinterpret_cast<std::int16_t*>(stream),
+                                               bytes / (2 * channels), channels);
 }
 
 /// Clip keys are names, never paths: nothing outside assets/sounds/ can be opened.
@@ -31,10 +46,24 @@ SdlAudio::SdlAudio(const AssetLocator& assets, LogFn log) : assets_(assets), log
     open_ = true;
     Mix_Init(MIX_INIT_OGG);
     owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
+    StartLimiter();
+}
+
+// The limiter runs on SDL's audio thread and touches nothing but its own state.
+void SdlAudio::StartLimiter() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) {
+        log_.Log("audio: the mix is not 16-bit; it plays without its limiter");
+        return;
+    }
+    limiter_ = std::make_unique<MixLimiter>(frequency);
+    Mix_SetPostMix(LimitMix, limiter_.get());
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     chunks_.clear();
@@ -69,7 +98,7 @@ Mix_Music* SdlAudio::Music(const std::string& key) {
 }
 
 VoiceId SdlAudio::PlayMusic(Mix_Music* music, float volume) {
-    Mix_VolumeMusic(MixVolume(volume));
+    Mix_VolumeMusic(MixVolume(volume * kMusicLevel));
     if (Mix_PlayMusic(music, -1) != 0) return 0;
     return musicVoice_ = next_++;
 }
@@ -91,7 +120,7 @@ VoiceId SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {
     Mix_Chunk* chunk = Chunk(clip.key);
     const int channel = chunk ? FreeChannel() : -1;
     if (channel < 0) return 0;
-    Mix_Volume(channel, MixVolume(volume));
+    Mix_Volume(channel, MixVolume(volume * kEffectLevel));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
     owner_[static_cast<size_t>(channel)] = next_;
     return next_++;
@@ -116,8 +145,9 @@ void SdlAudio::Stop(VoiceId voice) {
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
-    if (voice > 0 && voice == musicVoice_) Mix_VolumeMusic(MixVolume(volume));
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (voice > 0 && voice == musicVoice_) Mix_VolumeMusic(MixVolume(volume * kMusicLevel));
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Volume(channel, MixVolume(volume * kEffectLevel));
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {

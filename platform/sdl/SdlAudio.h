@@ -12,10 +12,13 @@
 
 namespace engine::sdl {
 
+class MixLimiter;
+
 /// Sound through SDL_mixer: every effect on a mixer channel of its own, so effects play over
 /// each other and over the music, each at its own volume. A looping clip is the music: it is
-/// streamed from its file on the mixer's music channel rather than decoded whole. Clip key
-/// "win" plays assets/sounds/win.ogg; a missing file logs once and plays nothing.
+/// streamed from its file on the mixer's music channel rather than decoded whole, and set
+/// under the effects. The finished mix passes a limiter, so it never clips. Clip key "win"
+/// plays assets/sounds/win.ogg; a missing file logs once and plays nothing.
 class SdlAudio : public AudioDevice {
   public:
     /// Opens the audio device; `ok()` is false (after one log line) when there is none.
@@ -43,6 +46,7 @@ class SdlAudio : public AudioDevice {
     VoiceId PlayMusic(Mix_Music* music, float volume);
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;
+    void StartLimiter();
 
     const AssetLocator& assets_;
     LogOnce log_;
@@ -52,6 +56,7 @@ class SdlAudio : public AudioDevice {
     std::vector<VoiceId> owner_; ///< voice on each channel
     VoiceId musicVoice_ = 0;
     VoiceId next_ = 1;
+    std::unique_ptr<MixLimiter> limiter_;
 };
 
 /// No sound at all (no audio device, or --mute): voices start and are never heard.

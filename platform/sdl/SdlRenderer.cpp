@@ -86,9 +86,30 @@ float SdlRenderer::Unit() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     size_ = ScreenSize();
+    ApplyClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+// The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+    std::optional<SDL_Rect> want;
+    if (clip) {
+        const auto left = static_cast<int>(std::lround(clip->x));
+        const auto right = static_cast<int>(std::lround(clip->x + clip->width));
+        const auto top = static_cast<int>(std::lround(size_.y - clip->y - clip->height));
+        const auto bottom = static_cast<int>(std::lround(size_.y - clip->y));
+        if (right <= left || bottom <= top) return false;
+        want = SDL_Rect{left, top, right - left, bottom - top};
+    }
+    const bool same = want.has_value() == clip_.has_value() &&
+                      (!want || (want->x == clip_->x && want->y == clip_->y &&
+                                 want->w == clip_->w && want->h == clip_->h));
+    if (same) return true;
+    clip_ = want;
+    SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
+    return true;
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
@@ -120,7 +141,7 @@ void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, 
 }
 
 void SdlRenderer::DrawQuad(const QuadCommand& cmd) {
-    if (cmd.color.a == 0) return;
+    if (cmd.color.a == 0 || !ApplyClip(cmd.clip)) return;
     const QuadFrame frame(cmd.corners, size_.y);
     if (!OnScreenSize(frame.width()) || !OnScreenSize(frame.height())) return;
     if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
@@ -156,6 +177,7 @@ const SdlRenderer::TextImage* SdlRenderer::TextFor(const TextCommand& cmd, int r
 void SdlRenderer::DrawText(const TextCommand& cmd) {
     if (cmd.text.empty() || cmd.color.a == 0 || !(cmd.pixelSize >= 1 && cmd.pixelSize < 4096))
         return;
+    if (!ApplyClip(cmd.clip)) return;
     const QuadFrame frame(cmd.corners, size_.y);
     if (!OnScreenSize(frame.width()) || !(frame.height() < 1e5f)) return;
     // Painted at a whole pixel size and scaled the small rest of the way.

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -51,6 +52,8 @@ class SdlRenderer : public Renderer {
     void DrawPicture(const SpriteImage& image, const Placement& place, Color color);
     const TextImage* TextFor(const TextCommand& cmd, int renderSize, float wrapWidth);
     float Unit() const;
+    /// Sets the clip of the draws that follow; false when nothing of them can show.
+    bool ApplyClip(const std::optional<Rect>& clip);
 
     SDL_Renderer* renderer_;
     LogOnce log_;
@@ -59,6 +62,7 @@ class SdlRenderer : public Renderer {
     TextPainter painter_;
     LruCache<TextImage> texts_;
     Vec2 size_;
+    std::optional<SDL_Rect> clip_;
     bool keepFrames_ = false;
     SDL_Surface* lastFrame_ = nullptr;
     std::uint64_t presented_ = 0;

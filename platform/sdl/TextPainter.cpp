@@ -65,15 +65,32 @@ float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) 
     return static_cast<float>(w + face.heavy * 2);
 }
 
+// One letter with its strokes grown by the face's weight: its outline in its own colour
+// under it, the letter `heavy` pixels in from the outline's corner.
+Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
+    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color));
+    Pixels px = PixelsOf(glyph);
+    if (glyph) SDL_FreeSurface(glyph);
+    if (face.heavy <= 0 || px.empty()) return px;
+    TTF_SetFontOutline(face.font, face.heavy);
+    SDL_Surface* outline = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color));
+    TTF_SetFontOutline(face.font, 0);
+    if (!outline) return px;
+    Pixels heavy = PixelsOf(outline);
+    SDL_FreeSurface(outline);
+    CompositeOver(heavy, px, face.heavy, face.heavy);
+    return heavy;
+}
+
 Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Color color) {
     // Letter by letter, each nudged up or down; the advances are the face's own.
     const std::u32string letters = DecodeUtf8(text);
-    const int size = std::max(1, TTF_FontHeight(face.font));
+    const int size = std::max(1, TTF_FontHeight(face.font)) + face.heavy * 2;
     const float rise = kJitterRise * static_cast<float>(TTF_FontAscent(face.font));
     const int margin = JitterMargin(face);
     int width = 0, h = 0;
     TTF_SizeUTF8(face.font, text.c_str(), &width, &h);
-    Pixels out(width + 2, size + margin * 2);
+    Pixels out(width + 2 + face.heavy * 2, size + margin * 2);
     float x = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         const auto cp = static_cast<Uint32>(letters[i]);
@@ -81,9 +98,7 @@ Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Col
         if (TTF_GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
         if (i > 0)
             x += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
-        if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color))) {
-            const Pixels upright = PixelsOf(glyph);
-            SDL_FreeSurface(glyph);
+        if (const Pixels upright = PaintGlyph(face, cp, color); !upright.empty()) {
             const Pixels turned =
                 Rotated(upright, JitterOffset(face.jitter + 50, static_cast<int>(i)) * kJitterTurn);
             const float dy = JitterOffset(face.jitter, static_cast<int>(i)) * rise;
@@ -128,7 +143,19 @@ Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) 
         std::max(1, static_cast<int>(std::lround(static_cast<float>(px.height) * scale))));
 }
 
-Pixels TextPainter::Paint(const std::string& fullText, const TextStyle& style) {
+// A face whose weight would come out wrong at this size is painted larger and shrunk.
+Pixels TextPainter::Paint(const std::string& text, const TextStyle& style) {
+    const int times = fonts_.Oversampling(style.font, style.pixelSize);
+    if (times <= 1) return PaintAtSize(text, style);
+    TextStyle large = style;
+    large.pixelSize = style.pixelSize * times;
+    large.wrapWidth = style.wrapWidth * static_cast<float>(times);
+    const Pixels px = PaintAtSize(text, large);
+    if (px.empty()) return px;
+    return Resized(px, (px.width + times - 1) / times, (px.height + times - 1) / times);
+}
+
+Pixels TextPainter::PaintAtSize(const std::string& fullText, const TextStyle& style) {
     const Face face = fonts_.TextFace(style.font, style.pixelSize);
     if (!face.font || fullText.empty()) return {};
     // No label of the game comes near this; a runaway one is cut rather than painted whole.
@@ -138,13 +165,15 @@ Pixels TextPainter::Paint(const std::string& fullText, const TextStyle& style) {
         [&](std::u32string_view cluster) { return fonts_.IsEmoji(cluster, face.font); }};
     std::vector<TextLine> lines = LayoutText(text, style.wrapWidth, metrics);
     const int lineSkip =
-        std::max(1, std::max(TTF_FontLineSkip(face.font), TTF_FontHeight(face.font)));
+        std::max(1, std::max(TTF_FontLineSkip(face.font), TTF_FontHeight(face.font))) +
+        face.heavy * 2;
     // A picture no texture can hold shows only the lines that fit.
     lines.resize(
         std::min(lines.size(), static_cast<size_t>(std::max(1, kLargestBlock / lineSkip - 1))));
     for (TextLine& line : lines)
         ClipLine(line, static_cast<float>(kLargestBlock));
     const int margin = JitterMargin(face);
+    const int lineHeight = TTF_FontHeight(face.font) + face.heavy * 2;
     float widest = 0;
     for (const TextLine& line : lines)
         widest = std::max(widest, line.width);
@@ -158,9 +187,8 @@ Pixels TextPainter::Paint(const std::string& fullText, const TextStyle& style) {
         for (const TextRun& run : line.runs) {
             const Pixels px = PaintRun(face, run, style.color);
             // Runs are centred on the line; a jittered run brings its own margins.
-            const int y = run.emoji || face.jitter == 0
-                              ? top + margin + (TTF_FontHeight(face.font) - px.height) / 2
-                              : top;
+            const int y =
+                run.emoji || face.jitter == 0 ? top + margin + (lineHeight - px.height) / 2 : top;
             CompositeOver(block, px, static_cast<int>(std::lround(left + run.x)), y);
         }
     }

@@ -3,7 +3,7 @@
 #include "FontKit.h"
 #include "Pixels.h"
 #include "TextLayout.h"
-#include "engine/Math.h"
+#include "base/Math.h"
 
 #include <string>
 
@@ -27,6 +27,8 @@ class TextPainter {
     Pixels Paint(const std::string& text, const TextStyle& style);
 
   private:
+    Pixels PaintAtSize(const std::string& text, const TextStyle& style);
+    Pixels PaintGlyph(const Face& face, Uint32 codePoint, Color color);
     float RunWidth(const Face& face, std::string_view run, bool emoji);
     float EmojiScale(const Face& face) const;
     Pixels PaintRun(const Face& face, const TextRun& run, Color color);

@@ -4,7 +4,7 @@
 // the last frame, and the few things the game asks of the page. Everything runs on the
 // browser's one thread; nothing here blocks.
 
-#include "engine/Math.h"
+#include "base/Math.h"
 
 #include <optional>
 #include <string>

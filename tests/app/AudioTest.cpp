@@ -1,9 +1,13 @@
 // Sound through SDL_mixer on SDL's dummy audio driver.
 
+#include "RunProgram.h"
+#include "platform/sdl/MixLimiter.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +60,57 @@ TEST_F(AudioOnDummyDriver, MissingOrPathLikeClipsPlayNothingAndLogOnce) {
         EXPECT_EQ(log.size(), 1u);
     }
     EXPECT_EQ(audio().Play({""}, false, 1), 0);
+}
+
+// The finished mix through SDL's disk driver, which writes what a speaker would get: the
+// loudest effects of the game at once, over the music, stay clear of full scale.
+TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
+    apptest::ScratchDir dir;
+    const std::string file = dir / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        AssetLocator assets;
+        std::vector<std::string> log;
+        SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
+        ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
+        audio.Play({"music_main"}, true, 1);
+        for (const char* loud : {"blood", "false", "fart", "motor", "explosion", "bubble1"})
+            ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
+        SDL_Delay(900); // the disk driver plays in real time
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const std::string bytes = apptest::ReadFile(file);
+    ASSERT_GT(bytes.size(), 44100u) << "a quarter of a second or more was written";
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    int loudest = 0, atFullScale = 0;
+    for (std::int16_t s : samples) {
+        loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        atFullScale += std::abs(static_cast<int>(s)) >= 32767 ? 1 : 0;
+    }
+    EXPECT_EQ(atFullScale, 0) << "of " << samples.size() << " samples";
+    EXPECT_LT(loudest, 32000);
+    EXPECT_GT(loudest, 16000) << "the effects are loud, not buried";
+}
+
+// Quiet sound passes at the level it would have had without the mixer's room; a loud burst
+// is held under the ceiling and the gain comes back after it.
+TEST(MixLimiter, GivesQuietSoundBackItsLevelAndHoldsLoudSoundUnderTheCeiling) {
+    MixLimiter limiter(44100);
+    std::vector<std::int16_t> quiet(2 * 441, 4000), loud(2 * 4410, 30000);
+    for (size_t i = 1; i < loud.size(); i += 4)
+        loud[i] = -30000; // a square wave on one side
+    limiter.Process(quiet.data(), 441, 2);
+    EXPECT_EQ(quiet[100], static_cast<std::int16_t>(4000 * MixLimiter::kMakeUp));
+    limiter.Process(loud.data(), 4410, 2);
+    for (std::int16_t s : loud)
+        ASSERT_LE(std::abs(static_cast<int>(s)),
+                  static_cast<int>(MixLimiter::kCeiling * 32768) + 1);
+    EXPECT_LT(limiter.gain(), 1.f);
+    std::vector<std::int16_t> after(2 * 44100, 1000);
+    limiter.Process(after.data(), 44100, 2);
+    EXPECT_NEAR(limiter.gain(), MixLimiter::kMakeUp, 0.01f) << "back within a second";
 }
 
 } // namespace

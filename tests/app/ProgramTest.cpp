@@ -9,6 +9,7 @@
 
 namespace {
 
+using apptest::DumpLine;
 using apptest::ReadFile;
 using apptest::RunGame;
 using apptest::ScratchDir;
@@ -35,12 +36,6 @@ Picture LoadPng(const std::string& path) {
     }
     SDL_FreeSurface(argb);
     return picture;
-}
-
-/// The dump's line for one object (the dump writes each object on a line of its own).
-std::string DumpLine(const std::string& dump, const std::string& path) {
-    const size_t at = dump.find("{\"path\": \"" + path + "\"");
-    return at == std::string::npos ? "" : dump.substr(at, dump.find('\n', at) - at);
 }
 
 TEST(Program, ScreenshotHasTheWindowSizeAndThePaperFillsTheMargins) {

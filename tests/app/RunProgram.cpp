@@ -84,4 +84,9 @@ void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
+std::string DumpLine(const std::string& dump, const std::string& path) {
+    const size_t at = dump.find("{\"path\": \"" + path + "\"");
+    return at == std::string::npos ? "" : dump.substr(at, dump.find('\n', at) - at);
+}
+
 } // namespace apptest

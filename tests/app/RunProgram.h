@@ -31,4 +31,8 @@ class ScratchDir {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
+/// The dump's line for one object (the dump writes each object on a line of its own); empty
+/// when the dump has no object at that path.
+std::string DumpLine(const std::string& dump, const std::string& path);
+
 } // namespace apptest

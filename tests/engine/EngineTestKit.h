@@ -1,11 +1,12 @@
 #pragma once
 
-// Small pieces the engine tests share: a behaviour that writes down the hooks it receives,
-// and builders for on-screen boxes on a canvas.
+// Small pieces the engine tests share: a behaviour that writes down the hooks it receives, one
+// that runs an action on its button's clicks, and builders for on-screen boxes on a canvas.
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -46,6 +47,19 @@ class Tracer : public engine::Behaviour {
     }
     Trace& trace_;
     std::string tag_;
+};
+
+/// Runs an action on every click of the button on its object, wired as a game behaviour
+/// wires one: taken when it is switched on, bound to itself.
+class ClickAction : public engine::Behaviour {
+  public:
+    explicit ClickAction(std::function<void()> action) : action_(std::move(action)) {}
+
+  protected:
+    void OnEnable() override { Bind(GetComponent<engine::Button>()->onClick().Subscribe(action_)); }
+
+  private:
+    std::function<void()> action_;
 };
 
 /// A root canvas at the reference size, filling a 1080 x 1920 screen one to one.

@@ -79,6 +79,7 @@ struct Screen : ::testing::Test {
     GameHarness h;
     int clicks = 0;
     Button* button = nullptr;
+    engine::Subscription countClicks;
 
     /// A canvas with a button ("Canvas/Button") that counts its clicks.
     void BuildButton(const std::function<void(Scene&, GameObject& canvas)>& more = {}) {
@@ -86,7 +87,7 @@ struct Screen : ::testing::Test {
             auto& canvas = MakeCanvas(s);
             auto& b = MakeBox(canvas, "Button", {0, 0}, {300, 150});
             button = &b.AddComponent<Button>();
-            button->onClick().Subscribe([this] { ++clicks; });
+            countClicks = button->onClick().Subscribe([this] { ++clicks; });
             if (more) more(s, canvas);
         });
         h.Frames(1);
@@ -237,7 +238,7 @@ TEST_F(Screen, DeactivatingTheLevelInsideItsClickHandler) {
         MakeBox(next, "Go", {0, 0}, {300, 150}).AddComponent<Probe>(trace);
     });
     GameObject& next = h.Get("Canvas/Next");
-    button->onClick().Subscribe([&] {
+    auto switchLevels = button->onClick().Subscribe([&] {
         h.Get("Canvas/Button").SetActive(false); // the old level goes first, then the next one
         next.SetActive(true);
     });

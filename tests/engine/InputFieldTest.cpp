@@ -15,6 +15,7 @@ namespace {
 /// A text field with its label and hint, and a button beside it to tap away to.
 struct Field : ::testing::Test {
     std::vector<std::string> changes;
+    engine::Subscription recordChanges;
     GameHarness h;
     InputField* field = nullptr;
 
@@ -27,7 +28,7 @@ struct Field : ::testing::Test {
             field->textComponent = &box.AddChild("Text").AddComponent<Text>();
             field->placeholder = &box.AddChild("Placeholder").AddComponent<Text>();
             field->placeholder->text = "Ketik di sini";
-            field->onValueChanged().Subscribe(
+            recordChanges = field->onValueChanged().Subscribe(
                 [this](const std::string& t) { changes.push_back(t); });
         });
         h.Frames(1);

@@ -167,12 +167,13 @@ TEST_P(StartTiming, StartRunsBeforeTheFirstUpdateInTheFrameTheUpdatePhaseIsReach
     GameHarness h;
     Shower* shower = nullptr;
     FirstFrames* shown = nullptr;
+    engine::Subscription showOnClick;
     h.Build([&](Scene& s) {
         auto& canvas = enginetest::MakeCanvas(s);
         shower = &canvas.AddComponent<Shower>();
         shower->phase = GetParam().phase;
         auto& button = enginetest::MakeBox(canvas, "Button", {0, 0});
-        button.AddComponent<Button>().onClick().Subscribe([&] { shower->Show(); });
+        showOnClick = button.AddComponent<Button>().onClick().Subscribe([&] { shower->Show(); });
         auto& panel = canvas.AddChild("Panel");
         shown = &panel.AddComponent<FirstFrames>();
         panel.SetActive(false);

@@ -142,24 +142,78 @@ class TapCounter : public Behaviour {
     }
 };
 
-TEST(Observable, ClicksTakenOnEveryActivationArriveOncePerTap) {
+/// How a level is switched off and on again: its object hidden, or its own enabled flag.
+struct SwitchCase {
+    const char* name;
+    void (*set)(TapCounter& level, bool on);
+};
+
+class SwitchedOff : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchedOff, ClicksTakenOnEverySwitchOnArriveOncePerTapAndNotWhileOff) {
     GameHarness h;
     TapCounter* level = nullptr;
     h.Build([&](Scene& s) {
         auto& canvas = enginetest::MakeCanvas(s);
         auto& levelGmb = canvas.AddChild("Level");
-        levelGmb.SetActive(false);
         level = &levelGmb.AddComponent<TapCounter>();
-        level->answerBtn = &enginetest::MakeBox(levelGmb, "Answer", {0, 0}).AddComponent<Button>();
+        level->answerBtn = &enginetest::MakeBox(canvas, "Answer", {0, 0}).AddComponent<Button>();
+        GetParam().set(*level, false);
     });
     for (int shown = 0; shown < 3; ++shown) {
-        h.Get("Canvas/Level").SetActive(true);
-        h.Get("Canvas/Level").SetActive(false);
+        GetParam().set(*level, true);
+        GetParam().set(*level, false);
     }
-    h.Get("Canvas/Level").SetActive(true);
-    h.Tap("Canvas/Level/Answer");
+    h.Tap("Canvas/Answer");
+    EXPECT_EQ(level->taps, 0) << "a level switched off hears no taps";
+    EXPECT_EQ(level->answerBtn->onClick().ListenerCount(), 0);
+
+    GetParam().set(*level, true);
+    h.Tap("Canvas/Answer");
     EXPECT_EQ(level->taps, 1);
     EXPECT_EQ(level->answerBtn->onClick().ListenerCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Observable, SwitchedOff,
+                         ::testing::Values(SwitchCase{"ObjectDeactivated",
+                                                      [](TapCounter& level, bool on) {
+                                                          level.gameObject().SetActive(on);
+                                                      }},
+                                           SwitchCase{"BehaviourDisabled",
+                                                      [](TapCounter& level, bool on) {
+                                                          level.SetEnabled(on);
+                                                      }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+/// Listens to a signal that outlives it, as a screen listens to a class-wide value.
+struct Listener {
+    explicit Listener(Signal<>& signal, int& heard)
+        : sub(signal.Subscribe([this, &heard] { heard += alive ? 1 : 100; })) {}
+    ~Listener() { alive = false; }
+    bool alive = true;
+    Subscription sub;
+};
+
+TEST(Observable, ASubscriptionEndsWithItsOwnerUnlessMovedOn) {
+    Signal<> everLasting;
+    int heard = 0;
+    { Listener gone(everLasting, heard); }
+    everLasting.Emit();
+    EXPECT_EQ(heard, 0) << "a listener whose owner is gone is never called";
+    EXPECT_EQ(everLasting.ListenerCount(), 0);
+
+    Subscription kept;
+    {
+        Subscription taken = everLasting.Subscribe([&] { ++heard; });
+        kept = std::move(taken);
+    }
+    everLasting.Emit();
+    EXPECT_EQ(heard, 1) << "moved on, it lives where it went";
+
+    kept = everLasting.Subscribe([&] { heard += 10; });
+    everLasting.Emit();
+    EXPECT_EQ(heard, 11) << "a subscription given a new one ends the old one";
+    EXPECT_EQ(everLasting.ListenerCount(), 1);
 }
 
 } // namespace

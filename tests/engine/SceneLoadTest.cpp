@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using enginetest::ClickAction;
 using enginetest::MakeBox;
 using enginetest::MakeCanvas;
 using enginetest::Trace;
@@ -50,7 +51,8 @@ void BuildMenu(Scene& s, Trace& trace, const std::string& next) {
     auto& canvas = MakeCanvas(s);
     auto& go = MakeBox(canvas, "Go", {0, 0});
     go.AddComponent<Tracer>(trace);
-    go.AddComponent<Button>().onClick().Subscribe([next] { SceneManager::LoadScene(next); });
+    go.AddComponent<Button>();
+    go.AddComponent<ClickAction>([next] { SceneManager::LoadScene(next); });
     auto& after = s.CreateRoot("Later");
     after.AddComponent<Tracer>(trace).traceUpdates = true;
     after.AddComponent<Busy>();
@@ -120,9 +122,9 @@ TEST_F(SceneLoad, SingleInstanceIsOnlyFoundWhileActive) {
 TEST_F(SceneLoad, APressFromTheOldSceneClicksNothingInTheNewOne) {
     int clicks = 0;
     SceneRegistry::Register("LoadTestButtons", [&](Scene& s) {
-        MakeBox(MakeCanvas(s), "Go", {0, 0}).AddComponent<Button>().onClick().Subscribe([&] {
-            ++clicks;
-        });
+        auto& go = MakeBox(MakeCanvas(s), "Go", {0, 0});
+        go.AddComponent<Button>();
+        go.AddComponent<ClickAction>([&] { ++clicks; });
     });
     h.PointerDown(h.ScreenCenterOf(h.Get("Canvas/Go")));
     SceneManager::LoadScene("LoadTestButtons");

@@ -46,7 +46,7 @@ TEST_F(GameScreenTest, WinCoversTheLevelAtOnceAndShowsThePanelLaterThenContinueM
     h.Seconds(0.7);
     EXPECT_EQ(h.CountSound("win"), 1) << "one success sequence per result";
     EXPECT_TRUE(Shown("Win"));
-    EXPECT_TRUE(Shown("CakepArea/Cakep"));
+    EXPECT_TRUE(Shown("Win/CakepArea/Cakep"));
     EXPECT_NEAR(TimeOf(h, "win") - TimeOf(h, "true"), 0.7, 2 * harness::GameHarness::kFrame);
     EXPECT_TRUE(RectangleShown());
     EXPECT_FALSE(BannerShown());
@@ -58,7 +58,7 @@ TEST_F(GameScreenTest, WinCoversTheLevelAtOnceAndShowsThePanelLaterThenContinueM
     EXPECT_EQ(current(), 3);
     EXPECT_TRUE(h.IsActive(LevelPath(3)));
     EXPECT_FALSE(h.IsActive(LevelPath(2)));
-    for (const char* hidden : {"Win", "WinDelay", "CakepArea/Cakep"})
+    for (const char* hidden : {"Win", "WinDelay", "Win/CakepArea/Cakep"})
         EXPECT_FALSE(Shown(hidden));
     EXPECT_TRUE(BannerShown());
     EXPECT_FALSE(RectangleShown());

@@ -88,6 +88,7 @@ TEST_P(ChapterGatingTest, ChapterScreenFollowsTheUnlockedChapter) {
     ASSERT_TRUE(h.Tap(kMain + "/Mainkan"));
     ASSERT_EQ(Shown(), kChapters);
     EXPECT_EQ(h.IsActive(kChapters + "/TungguUpdate"), c.notice);
+    EXPECT_EQ(h.IsActive(kChapters + "/Tip"), !c.notice) << "a tip where the notice is not";
     EXPECT_EQ(h.IsActive(kChapters + "/Iklan"), c.advert);
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE("chapter " + std::to_string(n));
@@ -97,6 +98,13 @@ TEST_P(ChapterGatingTest, ChapterScreenFollowsTheUnlockedChapter) {
         if (look == Look::Hidden) continue;
         EXPECT_EQ(Accepts(path), look == Look::Open);
         EXPECT_EQ(h.ColorOf(path) == kDimmed, look == Look::Locked);
+        // the card tells what is known of the player's progress, a locked one why
+        EXPECT_EQ(h.IsActive(path + "/Gembok"), look == Look::Locked);
+        const std::string status = h.TextOf(path + "/Status");
+        if (look == Look::Locked)
+            EXPECT_EQ(status, "🔒 selesaikan Bab " + std::to_string(n - 1) + " dulu");
+        else
+            EXPECT_EQ(status, n < c.babOpened ? "✅ sudah selesai" : "▶️ ayo main!");
         if (look != Look::Locked) continue;
         // a locked chapter takes the tap and does nothing with it
         h.ClearSounds();
