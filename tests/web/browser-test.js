@@ -56,19 +56,11 @@ async function startChapterOne(game) {
                    (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 1', 15);
 }
 
-// The answers of the first two levels, for a tree whose tests/solutions lacks their scripts.
-const FIRST_ANSWERS = {
-  '01.txt': 'wait 0.5\ntap "Canvas/Levels/Pencet Sembarang/Play/Soal/Sembarang"\nwait 1.5\n' +
-            'tap Canvas/UIView/Win/Panel/Lanjut\nwait 0.5\n',
-  '02.wrong.txt': 'wait 0.5\ntap "Canvas/Levels/Asep Cari Masalah/Play/Option1"\nwait 1\n'
-};
-
-/// A level's answer script: its own in tests/solutions, else the one above.
+/// A level's answer script (tests/solutions).
 function solution(name) {
   const file = path.join(SOLUTIONS, name);
-  if (fs.existsSync(file)) return fs.readFileSync(file, 'utf8');
-  assert.ok(FIRST_ANSWERS[name], `${file} is missing`);
-  return FIRST_ANSWERS[name];
+  assert.ok(fs.existsSync(file), `${file} is missing`);
+  return fs.readFileSync(file, 'utf8');
 }
 
 test('the game in a phone browser', async (t) => {
@@ -94,12 +86,21 @@ test('the game in a phone browser', async (t) => {
       await page.screenshot({path: path.join(SHOTS, 'menu.png')});
     });
 
-    await t.test('the game starts from the menu with taps, and its sound plays', async () => {
+    await t.test('the game starts from the menu with taps; its sound plays, and rests in the background', async () => {
       // Headless Chromium lets a page play sound before any tap; phones do not, and there the
       // page wakes the sound on the first tap.
       console.log(`# sound before the first tap: ${await page.evaluate(() => Module.wobblewit.soundState())}`);
       await startChapterOne(game);
       assert.equal(await page.evaluate(() => Module.wobblewit.soundState()), 'running');
+      // The page goes to the background, and comes back.
+      const seen = (hidden) => page.evaluate(async (h) => {
+        Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        return Module.wobblewit.soundState();
+      }, hidden);
+      assert.equal(await seen(true), 'suspended');
+      assert.equal(await seen(false), 'running');
     });
 
     await t.test('level 1 won, a heart lost on level 2, the hint panel opened', async () => {
@@ -137,7 +138,7 @@ test('the game in a phone browser', async (t) => {
     await t.test('a typing level brings up the phone keyboard and takes what it types', async () => {
       await game.open(`${url}?level=17&ads=never`);
       await game.until('level 17 "Ini Asep"', (s) => GamePage.activeLevel(s) === 'Ini Asep');
-      await game.play(fs.readFileSync(path.join(SOLUTIONS, '17.txt'), 'utf8'));
+      await game.play(solution('17.txt'));
       await game.until('the next level', (s) => GamePage.activeLevel(s) && GamePage.activeLevel(s) !== 'Ini Asep');
       assert.notEqual(await page.evaluate(() => document.activeElement && document.activeElement.id), 'typing',
                       'the keyboard stayed up after the answer');
