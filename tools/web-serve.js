@@ -10,7 +10,7 @@ const path = require('path');
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-  '.json': 'application/json', '.ico': 'image/x-icon'
+  '.json': 'application/json', '.ico': 'image/x-icon', '.otf': 'font/otf'
 };
 
 /// Starts serving `folder`; resolves to the server once it listens.

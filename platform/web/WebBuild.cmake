@@ -46,6 +46,9 @@ function(wobblewit_web_page target)
     # What SDL's audio calls from its page code, as Emscripten's own SDL2 would bring.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl-js-functions.json
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+  # The page's own letters (the loading and goodbye screens) are the game's.
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_if_different
+                     ${WOBBLEWIT_WEB_FONT} ${WOBBLEWIT_WEB_SITE}/ComicNeue-Bold.otf)
 endfunction()
 
 # tweeny is header-only: the desktop's copy serves, seen on its own (not all of /usr/include,
