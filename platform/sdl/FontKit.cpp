@@ -1,5 +1,8 @@
 #include "FontKit.h"
 
+#include "TextLayout.h"
+#include "Textures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +24,8 @@ bool AsksForEmoji(std::u32string_view cluster) {
 }
 } // namespace
 
-FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(std::move(log)) {
+FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
+    : assets_(assets), log_(std::move(log)) {
     // Comic Neue's bold cut reads best on the game's coloured buttons and paper; "bold" is it
     // drawn heavier still; the wobble faces, the questions' and titles' hand, are it a little
     // heavier with its letters nudged and turned, differently in each, so the cycle wobbles
@@ -36,6 +40,14 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(
     if (!ok_) {
         log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
         return;
+    }
+    if (const std::string index = assets_.Find(std::string("emoji/") + EmojiPictures::kIndexName);
+        emojiPictures && !index.empty()) {
+        pictures_ = EmojiPictures(index.substr(0, index.rfind('/')), log_.fn());
+        if (!pictures_.empty()) {
+            emojiStrike_ = pictures_.strike();
+            return;
+        }
     }
     // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
     const std::string emojiPath = assets_.Font(kEmojiFile);
@@ -94,11 +106,45 @@ int FontKit::Oversampling(const std::string& key, int pixelSize) const {
 }
 
 bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {
-    if (!emoji_ || cluster.empty()) return false;
+    if (cluster.empty()) return false;
     if (std::find(cluster.begin(), cluster.end(), char32_t{0xFE0E}) != cluster.end()) return false;
     const bool faceHasIt = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
-    return (AsksForEmoji(cluster) || !faceHasIt) &&
-           TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
+    return (AsksForEmoji(cluster) || !faceHasIt) && HasEmoji(cluster);
+}
+
+bool FontKit::HasEmoji(std::u32string_view cluster) const {
+    if (cluster.empty()) return false;
+    if (!pictures_.empty()) return pictures_.Has(cluster);
+    return emoji_ && TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
+}
+
+Pixels FontKit::PaintEmoji(const std::string& run) {
+    if (pictures_.empty()) {
+        if (!emoji_) return {};
+        SDL_Surface* s = TTF_RenderUTF8_Blended(emoji_, run.c_str(), SDL_Color{255, 255, 255, 255});
+        Pixels px = PixelsOf(s);
+        if (s) SDL_FreeSurface(s);
+        return px;
+    }
+    Pixels out(EmojiWidth(run), emojiStrike_);
+    int x = 0;
+    for (const std::u32string& cluster : SplitIntoClusters(DecodeUtf8(run))) {
+        const Pixels& px = pictures_.Picture(cluster);
+        CompositeOver(out, px, x, (emojiStrike_ - px.height) / 2);
+        x += px.width;
+    }
+    return out;
+}
+
+int FontKit::EmojiWidth(const std::string& run) {
+    int w = 0, h = 0;
+    if (pictures_.empty()) {
+        if (emoji_) TTF_SizeUTF8(emoji_, run.c_str(), &w, &h);
+        return w;
+    }
+    for (const std::u32string& cluster : SplitIntoClusters(DecodeUtf8(run)))
+        w += pictures_.Picture(cluster).width;
+    return w;
 }
 
 } // namespace engine::sdl

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AssetLocator.h"
+#include "EmojiPictures.h"
 #include "LogOnce.h"
+#include "Pixels.h"
 
 #include <SDL_ttf.h>
 #include <map>
@@ -20,10 +22,12 @@ struct Face {
 };
 
 /// The fonts of the art kit by key ("main", "bold", "wobble1".."wobble3") and the colour
-/// emoji font. A key it does not know falls back to "main" with one log line.
+/// emoji: the pictures made ahead of time where the assets have them (assets/emoji/), else
+/// the colour emoji font. A key it does not know falls back to "main" with one log line.
 class FontKit {
   public:
-    FontKit(const AssetLocator& assets, LogFn log);
+    /// `emojiPictures` false: always the emoji font (the tool that paints the pictures).
+    FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures = true);
     ~FontKit();
     FontKit(const FontKit&) = delete;
     FontKit& operator=(const FontKit&) = delete;
@@ -40,6 +44,12 @@ class FontKit {
     int EmojiStrike() const { return emojiStrike_; }
     /// Whether a cluster of code points is drawn from the emoji font rather than the face.
     bool IsEmoji(std::u32string_view cluster, TTF_Font* face) const;
+    /// Whether there is a colour picture for this cluster.
+    bool HasEmoji(std::u32string_view cluster) const;
+    /// A run of emoji side by side at the strike size, white where the font tints.
+    Pixels PaintEmoji(const std::string& run);
+    /// The width of that run at the strike size.
+    int EmojiWidth(const std::string& run);
 
   private:
     struct Recipe {
@@ -57,6 +67,7 @@ class FontKit {
     std::map<std::string, TTF_Font*> open_; ///< by file
     std::map<TTF_Font*, int> sizes_;
     TTF_Font* emoji_ = nullptr;
+    EmojiPictures pictures_;
     int emojiStrike_ = 136;
 };
 

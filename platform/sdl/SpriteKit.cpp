@@ -67,14 +67,8 @@ SpriteImage SpriteKit::Get(const SpriteKey& key, float width, float height, floa
 
 std::vector<SpriteKit::Owned> SpriteKit::MakeEmoji(const std::string& glyph) {
     std::vector<Owned> levels;
-    const std::u32string cps = DecodeUtf8(glyph);
-    TTF_Font* font = fonts_.Emoji();
-    if (!font || cps.empty() || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cps[0])))
-        return levels;
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    Pixels px = PixelsOf(surface);
-    SDL_FreeSurface(surface);
+    if (!fonts_.HasEmoji(DecodeUtf8(glyph))) return levels;
+    Pixels px = fonts_.PaintEmoji(glyph);
     // Smaller copies made by halving, so small emoji stay smooth instead of grainy.
     while (!px.empty()) {
         levels.push_back(
