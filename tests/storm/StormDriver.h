@@ -54,6 +54,7 @@ class StormDriver {
     const StormTally& tally() const { return tally_; }
 
   private:
+    static constexpr harness::Vec2 kScreen{1080, 1920};
     using Action = void (StormDriver::*)();
     struct Event {
         const char* name;
