@@ -81,6 +81,7 @@ struct SpoiltAsset {
     const char* file; ///< under the copy of assets/
     bool remove;      ///< taken out, or filled with garbage
     const char* says; ///< the log line, said once
+    friend void PrintTo(const SpoiltAsset& row, std::ostream* os) { *os << row.file; }
 };
 
 /// A copy of the game's assets, with the system's fonts in it (the game finds them there
