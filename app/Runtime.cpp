@@ -97,14 +97,17 @@ struct Session {
 
 int RunFrames(Session& s, const Options& o) {
     sdl::FramePacer pacer;
+    FrameReport report(s.system);
     for (int frame = 0;; ++frame) {
         const double dt = o.frames > 0 ? kFixedFrame : pacer.Wait();
         s.input->SetFrameTime(static_cast<float>(dt));
         if (s.script) s.script->SetFrameTime(static_cast<float>(dt));
-        s.engine->RunFrame(dt);
+        report.RunFrame(*s.engine, dt);
         if (s.engine->quitRequested() || s.system.quitRequested()) break;
         if (o.frames > 0 && frame + 1 >= o.frames) break;
     }
+    report.LogTotals(s.renderer->framesPresented());
+    LogDraws(s.system, s.renderer->lastDraws(), s.renderer->ScreenSize());
     int code = 0;
     if (!o.screenshot.empty() && !s.renderer->SaveLastFrame(o.screenshot)) code = 1;
     if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump)) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -113,6 +114,8 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
+    ++draws_.pictures;
+    draws_.pixels += static_cast<double>(place.dst.w) * place.dst.h;
     // The plain copy where nothing turns: the CPU renderer's turning path is far slower.
     if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, nullptr, &place.dst);
@@ -128,6 +131,8 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
         v[i] = {frame.Corner(i), c, {0, 0}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+    ++draws_.pictures;
+    draws_.pixels += static_cast<double>(frame.width()) * frame.height();
 }
 
 void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
@@ -212,6 +217,7 @@ void SdlRenderer::EndFrame() {
                  std::string("screenshot: cannot read the frame back: ") + SDL_GetError());
     }
     SDL_RenderPresent(renderer_);
+    lastDraws_ = std::exchange(draws_, {});
     if (++presented_ == 1 && onFirstPresent) onFirstPresent();
 }
 

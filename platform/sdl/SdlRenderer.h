@@ -41,6 +41,12 @@ class SdlRenderer : public Renderer {
     std::uint64_t framesPresented() const { return presented_; }
     /// How many text pictures were painted; a label that does not change is painted once.
     std::size_t textsPainted() const { return textsPainted_; }
+    /// The pictures of the last frame drawn, and the screen pixels they covered together.
+    struct FrameDraws {
+        int pictures = 0;
+        double pixels = 0;
+    };
+    FrameDraws lastDraws() const { return lastDraws_; }
 
   private:
     struct TextImage {
@@ -67,6 +73,7 @@ class SdlRenderer : public Renderer {
     SDL_Surface* lastFrame_ = nullptr;
     std::uint64_t presented_ = 0;
     std::size_t textsPainted_ = 0;
+    FrameDraws draws_, lastDraws_;
 };
 
 } // namespace engine::sdl
