@@ -168,15 +168,16 @@ callgrind_parts() {
     /engine::Engine::RunFrame\(double\)/ && !frame { frame = n($1) }
     /engine::Engine::Render\(\)/ && !render { render = n($1) }
     /engine::Engine::ReadInput\(\)/ && !input { input = n($1) }
-    END { print total, frame, render, input }'
+    END { printf "%.0f %.0f %.0f %.0f\n", total, frame, render, input }'
 }
 
-# LABEL ARGS...: the game's instructions a frame with ARGS: the total, game logic, drawing.
-# Sets drawn_quads to the pictures of the last frame drawn, for the bare window's count.
+# ARGS...: the game's instructions a frame with ARGS; sets frame_total, frame_logic (update,
+# events, sequences, tweens), frame_draw (the scene's draw calls and the renderer's work) and
+# frame_input (reading SDL's events).
 frame_cost() {
-  local label=$1
-  shift
   local a b
+  # Once first, so that both counted runs find the pictures it kept.
+  SDL_VIDEODRIVER=dummy "$app" --mute --frames 240 --size 540x960 --data-dir "$warm" "$@" >/dev/null 2>&1
   callgrind "$tmp/cg120" "$app" --mute --frames 120 --size 540x960 \
     --data-dir "$warm" "$@"
   callgrind "$tmp/cg240" "$app" --mute --frames 240 --size 540x960 \
@@ -195,7 +196,7 @@ menu_draws() {
     --data-dir "$warm" 2>&1 | sed -n 's/.*draws: \([0-9]*\) pictures over \([0-9.]*\) % of the screen.*/\1 \2/p' | tail -1
 }
 
-kilo() { awk -v v="$1" 'BEGIN { printf "%.1f k", v / 1000 }'; }
+kilo() { awk -v v="$1" 'BEGIN { printf "%.1f", v / 1000 }'; }
 
 frame_cost_rows() {
   local draws coverage size
@@ -210,7 +211,7 @@ frame_cost_rows() {
   b240=$(callgrind_parts "$tmp/bare240" | awk '{ print $1 }')
   bare_frame=$(((b240 - b120) / 120))
   frame_cost
-  add_row "menu: all of a frame ($draws pictures; bare: $draws squares of $size px)" \
+  add_row "menu: all of a frame, thousand instructions ($draws pictures; bare: $draws squares of $size px)" \
     "$(kilo $frame_total)" "$(kilo $bare_frame)" "<= 1.3 x"
   add_row "  game logic (update, events, sequences, tweens)" "$(kilo $frame_logic)" "-" "-"
   add_row "  drawing (the scene's draw calls, the renderer's work)" "$(kilo $frame_draw)" "-" "-"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace engine::sdl {
 
@@ -32,18 +33,6 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(
                 {"wobble1", {face, 1, kWobbleWeight}},
                 {"wobble2", {face, 2, kWobbleWeight}},
                 {"wobble3", {face, 3, kWobbleWeight}}};
-    ok_ = TTF_Init() == 0;
-    if (!ok_) {
-        log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
-        return;
-    }
-    // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
-    const std::string emojiPath = assets_.Font(kEmojiFile);
-    emoji_ = emojiPath.empty() ? nullptr : TTF_OpenFont(emojiPath.c_str(), 0);
-    if (!emoji_)
-        log_.Log(std::string("fonts: no colour emoji font (") + kEmojiFile +
-                 "); emoji show as boxes");
-    if (emoji_) emojiStrike_ = std::max(1, TTF_FontHeight(emoji_));
 }
 
 FontKit::~FontKit() {
@@ -51,6 +40,53 @@ FontKit::~FontKit() {
         TTF_CloseFont(font);
     if (emoji_) TTF_CloseFont(emoji_);
     if (ok_) TTF_Quit();
+}
+
+bool FontKit::ok() {
+    if (started_) return ok_;
+    started_ = true;
+    ok_ = TTF_Init() == 0;
+    if (!ok_) log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
+    return ok_;
+}
+
+TTF_Font* FontKit::Emoji() {
+    if (emojiOpened_ || !ok()) return emoji_;
+    emojiOpened_ = true;
+    // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
+    const std::string emojiPath = assets_.Font(kEmojiFile);
+    emoji_ = emojiPath.empty() ? nullptr : TTF_OpenFont(emojiPath.c_str(), 0);
+    if (!emoji_)
+        log_.Log(std::string("fonts: no colour emoji font (") + kEmojiFile +
+                 "); emoji show as boxes");
+    if (emoji_) emojiStrike_ = std::max(1, TTF_FontHeight(emoji_));
+    return emoji_;
+}
+
+int FontKit::EmojiStrike() {
+    Emoji();
+    return emojiStrike_;
+}
+
+std::string FontKit::FileIdentity(const std::string& file) {
+    const std::string path = assets_.Font(file);
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0) return file + ":missing";
+    return path + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtime);
+}
+
+const std::string& FontKit::TextIdentity(const std::string& key) {
+    const std::string& file = RecipeOf(key).file;
+    auto it = identities_.find(file);
+    if (it == identities_.end()) it = identities_.emplace(file, FileIdentity(file)).first;
+    return it->second;
+}
+
+const std::string& FontKit::EmojiIdentity() {
+    auto it = identities_.find(kEmojiFile);
+    if (it == identities_.end())
+        it = identities_.emplace(kEmojiFile, FileIdentity(kEmojiFile)).first;
+    return it->second;
 }
 
 TTF_Font* FontKit::Open(const std::string& file) {
@@ -73,7 +109,7 @@ const FontKit::Recipe& FontKit::RecipeOf(const std::string& key) const {
 }
 
 Face FontKit::TextFace(const std::string& key, int pixelSize) {
-    if (!ok_) return {};
+    if (!ok()) return {};
     if (!recipes_.count(key))
         log_("font:" + key, "fonts: no font named \"" + key + "\"; using \"main\"");
     const Recipe& recipe = RecipeOf(key);
@@ -93,8 +129,8 @@ int FontKit::Oversampling(const std::string& key, int pixelSize) const {
                       kMostOversampling);
 }
 
-bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {
-    if (!emoji_ || cluster.empty()) return false;
+bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) {
+    if (cluster.empty() || !Emoji()) return false;
     if (std::find(cluster.begin(), cluster.end(), char32_t{0xFE0E}) != cluster.end()) return false;
     const bool faceHasIt = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
     return (AsksForEmoji(cluster) || !faceHasIt) &&
