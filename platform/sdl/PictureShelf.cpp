@@ -58,7 +58,7 @@ PictureShelf::Found PictureShelf::NearOnDisk(const std::string& family, Size siz
 void PictureShelf::NextFrame(std::uint64_t frame) {
     frame_ = frame;
     memory_.SetFrame(frame);
-    if (frame % 30 != 0) return;
+    if (frame % 10 != 0) return;
     if (frame > kKeepFrames) memory_.DropUnusedSince(frame - kKeepFrames);
     standIns_.Tidy(frame);
 }

@@ -32,7 +32,7 @@ class PictureShelf {
         bool standIn = false; ///< made for another size, stretched for now
     };
     /// Drawn frames a picture stays after it was last drawn.
-    static constexpr std::uint64_t kKeepFrames = 90;
+    static constexpr std::uint64_t kKeepFrames = 30;
 
     PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries, size_t maxBytes);
     Found Get(const std::string& family, Size size, const Paint& paint);

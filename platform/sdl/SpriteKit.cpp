@@ -172,7 +172,7 @@ void SpriteKit::NextFrame(std::uint64_t frame) {
     frame_ = frame;
     emoji_.SetFrame(frame);
     shapes_.NextFrame(frame);
-    if (frame % 30 == 0 && frame > PictureShelf::kKeepFrames)
+    if (frame % 10 == 0 && frame > PictureShelf::kKeepFrames)
         emoji_.DropUnusedSince(frame - PictureShelf::kKeepFrames);
 }
 
