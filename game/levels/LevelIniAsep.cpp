@@ -11,13 +11,7 @@ constexpr const char* kAnswer = "asep";
 }
 
 void LevelIniAsep::OnEnable() {
-    TextAnswer::Clear(answerTxt);
-    OnTap(enterBtn, "enterBtn", [this] {
-        if (TextAnswer::Matches(answerTxt, kAnswer))
-            Win(false, false);
-        else
-            Lose();
-    });
+    TakeAnswer(answerTxt, enterBtn, "enterBtn", kAnswer);
 }
 
 namespace {

@@ -11,13 +11,7 @@ constexpr const char* kAnswer = "joko";
 }
 
 void LevelIniJoko::OnEnable() {
-    TextAnswer::Clear(inputTxt);
-    OnSilentTap(AcceptBtn, "AcceptBtn", [this] {
-        if (TextAnswer::Matches(inputTxt, kAnswer))
-            Win(false, false);
-        else
-            Lose();
-    });
+    TakeAnswer(inputTxt, AcceptBtn, "AcceptBtn", kAnswer, TapSound::None);
 }
 
 namespace {

@@ -16,19 +16,13 @@ constexpr const char* kAnswer = "wik wik";
 
 // The game's sound drowns the whisper out: the whisper is muted exactly while it is on.
 void LevelSuaraBisik::OnEnable() {
-    TextAnswer::Clear(answerTxt);
     source = GetComponent<engine::AudioSource>();
     if (!source)
         engine::Debug::Log("LevelSuaraBisik: " + gameObject().Path() + " has no whisper channel");
     Bind(Persistence::soundState.Subscribe([this](const bool& soundOn) {
         if (source) source->SetMute(soundOn);
     }));
-    OnTap(enterBtn, "enterBtn", [this] {
-        if (TextAnswer::Matches(answerTxt, kAnswer))
-            Win(false, false);
-        else
-            Lose();
-    });
+    TakeAnswer(answerTxt, enterBtn, "enterBtn", kAnswer);
 }
 
 namespace {

@@ -11,13 +11,7 @@ constexpr const char* kAnswer = "passwordnya";
 }
 
 void LevelTulisPasswordnya::OnEnable() {
-    TextAnswer::Clear(inputTxt);
-    OnTap(AcceptBtn, "AcceptBtn", [this] {
-        if (TextAnswer::Matches(inputTxt, kAnswer))
-            Win(false, false);
-        else
-            Lose();
-    });
+    TakeAnswer(inputTxt, AcceptBtn, "AcceptBtn", kAnswer);
 }
 
 namespace {

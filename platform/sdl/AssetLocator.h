@@ -10,6 +10,8 @@ namespace engine::sdl {
 class AssetLocator {
   public:
     AssetLocator();
+    /// Looks only in these folders (each ending in '/'), for tests and tools.
+    explicit AssetLocator(std::vector<std::string> roots) : roots_(std::move(roots)) {}
     /// The full path of a file under assets/ ("sounds/win.ogg"), or "" when there is none.
     std::string Find(const std::string& relative) const;
     /// A font file: assets/fonts/ first (a phone build ships its fonts), then the system's.

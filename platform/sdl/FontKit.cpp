@@ -1,5 +1,8 @@
 #include "FontKit.h"
 
+#include "TextLayout.h"
+#include "Textures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
@@ -22,7 +25,8 @@ bool AsksForEmoji(std::u32string_view cluster) {
 }
 } // namespace
 
-FontKit::FontKit(const AssetLocator& assets, LogFn log) : assets_(assets), log_(std::move(log)) {
+FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
+    : assets_(assets), log_(std::move(log)), emojiPictures_(emojiPictures) {
     // Comic Neue's bold cut reads best on the game's coloured buttons and paper; "bold" is it
     // drawn heavier still; the wobble faces, the questions' and titles' hand, are it a little
     // heavier with its letters nudged and turned, differently in each, so the cycle wobbles
@@ -50,9 +54,22 @@ bool FontKit::ok() {
     return ok_;
 }
 
-TTF_Font* FontKit::Emoji() {
-    if (emojiOpened_ || !ok()) return emoji_;
+std::string FontKit::PicturesIndex() const {
+    return emojiPictures_ ? assets_.Find(std::string("emoji/") + EmojiPictures::kIndexName) : "";
+}
+
+// The emoji pictures where the assets have them, else the colour emoji font.
+void FontKit::OpenEmoji() {
+    if (emojiOpened_) return;
     emojiOpened_ = true;
+    if (const std::string index = PicturesIndex(); !index.empty()) {
+        pictures_ = EmojiPictures(index.substr(0, index.rfind('/')), log_.fn());
+        if (!pictures_.empty()) {
+            emojiStrike_ = pictures_.strike();
+            return;
+        }
+    }
+    if (!ok()) return;
     // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
     const std::string emojiPath = assets_.Font(kEmojiFile);
     emoji_ = emojiPath.empty() ? nullptr : TTF_OpenFont(emojiPath.c_str(), 0);
@@ -60,32 +77,42 @@ TTF_Font* FontKit::Emoji() {
         log_.Log(std::string("fonts: no colour emoji font (") + kEmojiFile +
                  "); emoji show as boxes");
     if (emoji_) emojiStrike_ = std::max(1, TTF_FontHeight(emoji_));
+}
+
+TTF_Font* FontKit::Emoji() {
+    OpenEmoji();
     return emoji_;
 }
 
 int FontKit::EmojiStrike() {
-    Emoji();
+    OpenEmoji();
     return emojiStrike_;
 }
 
-std::string FontKit::FileIdentity(const std::string& file) {
-    const std::string path = assets_.Font(file);
+std::string FontKit::FileIdentity(const std::string& path, const std::string& name) const {
     struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0) return file + ":missing";
+    if (path.empty() || stat(path.c_str(), &st) != 0) return name + ":missing";
     return path + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtime);
 }
 
 const std::string& FontKit::TextIdentity(const std::string& key) {
     const std::string& file = RecipeOf(key).file;
     auto it = identities_.find(file);
-    if (it == identities_.end()) it = identities_.emplace(file, FileIdentity(file)).first;
+    if (it == identities_.end())
+        it = identities_.emplace(file, FileIdentity(assets_.Font(file), file)).first;
     return it->second;
 }
 
 const std::string& FontKit::EmojiIdentity() {
     auto it = identities_.find(kEmojiFile);
-    if (it == identities_.end())
-        it = identities_.emplace(kEmojiFile, FileIdentity(kEmojiFile)).first;
+    if (it == identities_.end()) {
+        const std::string index = PicturesIndex();
+        it = identities_
+                 .emplace(kEmojiFile, index.empty()
+                                          ? FileIdentity(assets_.Font(kEmojiFile), kEmojiFile)
+                                          : FileIdentity(index, "emoji pictures"))
+                 .first;
+    }
     return it->second;
 }
 
@@ -130,11 +157,48 @@ int FontKit::Oversampling(const std::string& key, int pixelSize) const {
 }
 
 bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) {
-    if (cluster.empty() || !Emoji()) return false;
+    if (cluster.empty()) return false;
     if (std::find(cluster.begin(), cluster.end(), char32_t{0xFE0E}) != cluster.end()) return false;
     const bool faceHasIt = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
-    return (AsksForEmoji(cluster) || !faceHasIt) &&
-           TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
+    return (AsksForEmoji(cluster) || !faceHasIt) && HasEmoji(cluster);
+}
+
+bool FontKit::HasEmoji(std::u32string_view cluster) {
+    if (cluster.empty()) return false;
+    OpenEmoji();
+    if (!pictures_.empty()) return pictures_.Has(cluster);
+    return emoji_ && TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
+}
+
+Pixels FontKit::PaintEmoji(const std::string& run) {
+    OpenEmoji();
+    if (pictures_.empty()) {
+        if (!emoji_) return {};
+        SDL_Surface* s = TTF_RenderUTF8_Blended(emoji_, run.c_str(), SDL_Color{255, 255, 255, 255});
+        Pixels px = PixelsOf(s);
+        if (s) SDL_FreeSurface(s);
+        return px;
+    }
+    Pixels out(EmojiWidth(run), emojiStrike_);
+    int x = 0;
+    for (const std::u32string& cluster : SplitIntoClusters(DecodeUtf8(run))) {
+        const Pixels& px = pictures_.Picture(cluster);
+        CompositeOver(out, px, x, (emojiStrike_ - px.height) / 2);
+        x += px.width;
+    }
+    return out;
+}
+
+int FontKit::EmojiWidth(const std::string& run) {
+    OpenEmoji();
+    int w = 0, h = 0;
+    if (pictures_.empty()) {
+        if (emoji_) TTF_SizeUTF8(emoji_, run.c_str(), &w, &h);
+        return w;
+    }
+    for (const std::u32string& cluster : SplitIntoClusters(DecodeUtf8(run)))
+        w += pictures_.Picture(cluster).width;
+    return w;
 }
 
 } // namespace engine::sdl

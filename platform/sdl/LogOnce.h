@@ -19,6 +19,7 @@ class LogOnce {
     void Log(const std::string& line) const {
         if (log_) log_(line);
     }
+    const LogFn& fn() const { return log_; }
 
   private:
     LogFn log_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pixels.h"
+
 #include <string>
 
 namespace engine::sdl {
@@ -8,5 +10,10 @@ namespace engine::sdl {
 /// cannot be written whole (a full disk included).
 bool WritePngRgb(const std::string& path, const void* rows, int width, int height, int pitch,
                  std::string& why);
+/// Writes a picture with its alpha as a PNG file; false with `why` set when it cannot.
+bool WritePngArgb(const std::string& path, const Pixels& picture, std::string& why);
+/// Reads a PNG file of any kind into straight ARGB; false with `why` set when the file is
+/// missing, not a PNG or damaged.
+bool ReadPngArgb(const std::string& path, Pixels& picture, std::string& why);
 
 } // namespace engine::sdl

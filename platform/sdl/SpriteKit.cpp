@@ -66,30 +66,19 @@ SpriteImage SpriteKit::Get(const SpriteKey& key, float width, float height, floa
     return Placeholder(key.family + ":" + key.name);
 }
 
-// The emoji as the colour emoji font draws it; empty when the font has none.
-Pixels SpriteKit::EmojiPixels(const std::string& glyph) {
-    const std::u32string cps = DecodeUtf8(glyph);
-    TTF_Font* font = fonts_.Emoji();
-    if (!font || cps.empty() || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cps[0])))
-        return {};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    Pixels px = PixelsOf(surface);
-    SDL_FreeSurface(surface);
-    return px;
-}
-
-// The emoji at the font's full size: kept on disk, else drawn from the font.
+// The emoji at its full size: kept on disk, else painted from the pictures or the font;
+// empty when there is no such emoji.
 Pixels SpriteKit::EmojiSource(const std::string& glyph) {
     const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + glyph;
     if (std::optional<KeptPicture> kept = disk_.Load(family, 0, 0)) return std::move(kept->pixels);
-    Pixels px = EmojiPixels(glyph);
+    if (!fonts_.HasEmoji(DecodeUtf8(glyph))) return {};
+    Pixels px = fonts_.PaintEmoji(glyph);
     disk_.Store(family, 0, 0, KeptPicture{px, {}});
     return px;
 }
 
 // The emoji at its full size, with smaller copies made by halving, down to the size asked
-// for, so small emoji stay smooth instead of grainy; none when the font has no such emoji.
+// for, so small emoji stay smooth instead of grainy; none when there is no such emoji.
 std::vector<SpriteKit::Owned> SpriteKit::MakeEmoji(const std::string& glyph, float size) {
     std::vector<Owned> levels;
     Pixels px = EmojiSource(glyph);

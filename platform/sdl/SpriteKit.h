@@ -61,7 +61,6 @@ class SpriteKit {
     SpriteImage Shape(ShapeKind kind, int drawing, float width, float height, float unit);
     SpriteImage Placeholder(const std::string& key);
     Owned Upload(const Pixels& pixels, SDL_FRect body);
-    Pixels EmojiPixels(const std::string& glyph);
     Pixels EmojiSource(const std::string& glyph);
     std::vector<Owned> MakeEmoji(const std::string& glyph, float size);
 

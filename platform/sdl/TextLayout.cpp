@@ -147,6 +147,16 @@ std::vector<TextLine> LayoutText(std::string_view text, float wrapWidth,
     return lines;
 }
 
+std::vector<std::u32string> SplitIntoClusters(std::u32string_view text) {
+    std::vector<std::u32string> out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t end = ClusterEnd(text, i);
+        out.emplace_back(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {

@@ -33,6 +33,10 @@ struct TextMetrics {
 std::vector<TextLine> LayoutText(std::string_view text, float wrapWidth,
                                  const TextMetrics& metrics);
 
+/// The text's clusters in order: each a base character with the joiners, selectors and
+/// modifiers that belong to it (one emoji, one letter with its accents).
+std::vector<std::u32string> SplitIntoClusters(std::u32string_view text);
+
 /// The UTF-8 text as code points; invalid bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

@@ -60,10 +60,7 @@ float TextPainter::EmojiScale(const Face& face) const {
 float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) {
     int w = 0, h = 0;
     const std::string text(run);
-    if (emoji) {
-        if (fonts_.Emoji()) TTF_SizeUTF8(fonts_.Emoji(), text.c_str(), &w, &h);
-        return std::ceil(static_cast<float>(w) * EmojiScale(face));
-    }
+    if (emoji) return std::ceil(static_cast<float>(fonts_.EmojiWidth(text)) * EmojiScale(face));
     TTF_SizeUTF8(face.font, text.c_str(), &w, &h);
     return static_cast<float>(w + face.heavy * 2);
 }
@@ -138,11 +135,8 @@ Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) 
         SDL_FreeSurface(s);
         return px;
     }
-    if (!fonts_.Emoji()) return {};
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended(fonts_.Emoji(), run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    Pixels px = PixelsOf(s);
-    SDL_FreeSurface(s);
+    const Pixels px = fonts_.PaintEmoji(run.text);
+    if (px.empty()) return {};
     const float scale = EmojiScale(face);
     return Resized(
         px, std::max(1, static_cast<int>(std::lround(static_cast<float>(px.width) * scale))),

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -116,7 +118,12 @@ TEST(Program, RefusesWhatItCannotRead) {
 
 TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
     ScratchDir dir;
-    for (const std::string& path : {std::string("/dev/full"), dir / "no-folder/a.png"}) {
+    std::filesystem::create_directories(dir / "a-folder.png");
+    std::vector<std::string> paths = {dir / "no-folder/a.png", dir / "a-folder.png"};
+    // A full disk, where the machine has the device for it; as root, writing to a missing
+    // /dev/full would make a file there instead.
+    if (std::filesystem::is_character_file("/dev/full")) paths.push_back("/dev/full");
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const auto run =
             RunGame({"--frames", "2", "--data-dir", dir / "data", "--screenshot", path});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace engine::web {
+
+/// The player's input in a browser: SDL's (touches as fingers, the mouse, the keyboard and
+/// its simulated phone), with what SDL does not see put in: the device's motion once it has
+/// sent a reading, the browser's back gesture as the back key, and what the phone's own
+/// keyboard typed.
+class WebInput : public InputSource {
+  public:
+    explicit WebInput(InputSource& sdl) : sdl_(sdl) {}
+    void Poll(InputFrame& frame) override;
+
+  private:
+    InputSource& sdl_;
+};
+
+} // namespace engine::web

@@ -1,0 +1,44 @@
+#pragma once
+
+// The game's page as the web platform sees it: what the page script (page.js) gathered since
+// the last frame, and the few things the game asks of the page. Everything runs on the
+// browser's one thread; nothing here blocks.
+
+#include "base/Math.h"
+
+#include <optional>
+#include <string>
+
+namespace engine::web {
+
+/// The device's latest motion reading in g along the device axes (x toward the right edge,
+/// y toward the top edge, z out of the face); none before the first reading arrived.
+std::optional<Vec3> DeviceMotion();
+/// How often the browser's back gesture or button was used since the last call.
+int TakeBackPresses();
+
+/// What the phone's own keyboard typed since the last call.
+struct TypedText {
+    std::string text;
+    int backspaces = 0;
+    bool submitted = false;
+};
+TypedText TakeTypedText();
+/// Shows the phone's keyboard (focuses the page's typing field) or puts it away.
+void ShowKeyboard(bool on);
+
+/// Opens a web link in a new tab that cannot reach back into the game's page.
+void OpenInNewTab(const std::string& url);
+/// Writes the save folder to the browser's storage; saves made while one write is under way
+/// are written right after it.
+void PersistSaves();
+/// The folder the browser's storage is mounted on (read before the game started).
+const char* SaveFolder();
+/// The player left the game: the goodbye screen shows, and sound stops.
+void ShowGoodbye();
+/// The first frame is on the screen (the page takes its loading bar away).
+void FirstFrameShown();
+/// One line to the browser's console.
+void ConsoleLog(const std::string& line);
+
+} // namespace engine::web

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace engine::web {
+
+/// Links, leaving, the log and the phone keyboard in a browser. Links open in a new tab, so
+/// the game stays where it was; leaving shows the page's goodbye screen (a page cannot close
+/// itself), from which the player can come back to the game as it was.
+class WebSystem : public System {
+  public:
+    void OpenURL(const std::string& url) override;
+    void Quit() override;
+    void Log(const std::string& line) override;
+    void SetTextInput(bool on) override;
+
+    /// The player asked to leave since the last call.
+    bool TakeQuit();
+
+  private:
+    bool quit_ = false;
+    bool textInput_ = false;
+};
+
+} // namespace engine::web

@@ -1,0 +1,230 @@
+// The page side of the web platform, run before the game's module starts: the saves in the
+// browser's storage, the device's motion, the back gesture, the phone's keyboard, sound that
+// waits for the first tap and rests in the background, links, the goodbye screen and the
+// loading bar. The game reads and calls it through Module.wobblewit (WebPage.cpp).
+(function () {
+  'use strict';
+  var SAVE_FOLDER = '/save';
+  var STANDARD_GRAVITY = 9.80665;
+  var page = Module.wobblewit = {
+    motion: null,
+    backPresses: 0,
+    typed: {text: '', backspaces: 0, submitted: false},
+    firstFrameMs: 0,
+    savesWritten: 0,
+    savesFailed: 0
+  };
+  function log(line) { console.log('[wobblewit] ' + line); }
+
+  // Options from the page's address: ?level=N starts a run at level N, as on the desktop.
+  var allowed = {level: '--level', seed: '--seed', ads: '--ads', scene: '--scene'};
+  var args = [];
+  new URLSearchParams(location.search).forEach(function (value, name) {
+    if (allowed[name]) args.push(allowed[name], value);
+    if (name === 'mute') args.push('--mute');
+  });
+  Module.arguments = args;
+
+  // Saves: the save folder lives in IndexedDB. It is read before the game starts and
+  // written after every save, each write one transaction of the whole folder.
+  var writing = false, writeAgain = false, lastStamp = 0;
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    FS.mkdir(SAVE_FOLDER);
+    FS.mount(IDBFS, {}, SAVE_FOLDER);
+    addRunDependency('wobblewit-saves');
+    FS.syncfs(true, function (err) {
+      if (err) log('storage: the browser keeps no saves here (' + err + '); progress lasts for this visit');
+      removeRunDependency('wobblewit-saves');
+    });
+  });
+  // Changed files are told apart by their times: two saves within one millisecond must
+  // still look changed.
+  function stampSaves() {
+    lastStamp = Math.max(Date.now(), lastStamp + 1);
+    FS.readdir(SAVE_FOLDER).forEach(function (name) {
+      var path = SAVE_FOLDER + '/' + name;
+      if (name !== '.' && name !== '..' && FS.isFile(FS.stat(path).mode)) FS.utime(path, lastStamp, lastStamp);
+    });
+  }
+  page.persist = function () {
+    if (writing) { writeAgain = true; return; }
+    writing = true;
+    stampSaves();
+    FS.syncfs(false, function (err) {
+      writing = false;
+      if (err) { page.savesFailed++; log('storage: cannot write the saves to the browser (' + err + ')'); }
+      else page.savesWritten++;
+      if (writeAgain) { writeAgain = false; page.persist(); }
+    });
+  };
+  page.savesPending = function () { return writing || writeAgain; };
+
+  // Device motion in g along the device's axes, upright portrait reading (0, -1, 0). Browsers
+  // report the pull that holds the phone up (+9.8 m/s² on the upright y axis); iPhones and
+  // iPads report it the other way round.
+  var apple = /iPad|iPhone|iPod/.test(navigator.userAgent) ||
+      (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+  var toGame = (apple ? 1 : -1) / STANDARD_GRAVITY;
+  function onMotion(e) {
+    var a = e.accelerationIncludingGravity;
+    if (!a || a.x === null || a.y === null || a.z === null) return;
+    page.motion = [a.x * toGame, a.y * toGame, a.z * toGame];
+  }
+  window.addEventListener('devicemotion', onMotion);
+  // iOS asks the player first, and only from a tap.
+  var motionAsked = false;
+  function askForMotion() {
+    if (motionAsked || typeof DeviceMotionEvent === 'undefined' ||
+        typeof DeviceMotionEvent.requestPermission !== 'function') return;
+    motionAsked = true;
+    DeviceMotionEvent.requestPermission().then(function (state) {
+      log('input: motion sensor ' + state);
+      if (state === 'granted') window.addEventListener('devicemotion', onMotion);
+    }, function (err) { log('input: no motion sensor (' + err + ')'); });
+  }
+
+  // The back gesture or button: a guard entry in the page's history takes it, and is put
+  // back each time, so the game sees the back key and the page stays.
+  function guardBack() { history.pushState({wobblewit: 'guard'}, ''); }
+  window.addEventListener('popstate', function () {
+    page.backPresses++;
+    guardBack();
+  });
+  // A reload finds its guard in place.
+  if (!history.state || history.state.wobblewit !== 'guard') guardBack();
+
+  // Sound: browsers keep it silent until the player touches the page; it rests while the
+  // page is in the background.
+  var touched = false;
+  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
+  function wakeSound() {
+    var context = audioContext();
+    if (context && context.state === 'suspended' && !document.hidden && !page.gone) context.resume();
+  }
+  function onFirstTouches() {
+    touched = true;
+    wakeSound();
+    askForMotion();
+    // A guard taken with a tap is one the browser keeps, also where it skips the others.
+    if (!page.guardedOnTap) { page.guardedOnTap = true; guardBack(); }
+  }
+  ['touchend', 'mouseup', 'keydown', 'pointerup'].forEach(function (type) {
+    document.addEventListener(type, onFirstTouches, true);
+  });
+  document.addEventListener('visibilitychange', function () {
+    var context = audioContext();
+    if (!context) return;
+    if (document.hidden) context.suspend();
+    else if (touched) wakeSound();
+  });
+  page.soundState = function () { var c = audioContext(); return c ? c.state : 'none'; };
+
+  // The phone's own keyboard types into a hidden field that always holds two spaces, so a
+  // delete on the phone's keyboard has something to take away.
+  var KEEP = '  ';
+  var field = null;
+  function typingField() {
+    if (field) return field;
+    field = document.getElementById('typing');
+    field.value = KEEP;
+    field.addEventListener('input', function (e) { if (!e.isComposing) takeTyping(); });
+    field.addEventListener('compositionend', takeTyping);
+    field.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter' && e.keyCode === 229) page.typed.submitted = true;
+    });
+    return field;
+  }
+  function takeTyping() {
+    var value = field.value;
+    if (value.length < KEEP.length) page.typed.backspaces += KEEP.length - value.length;
+    else page.typed.text += value.slice(KEEP.length);
+    field.value = KEEP;
+    field.setSelectionRange(KEEP.length, KEEP.length);
+  }
+  page.showKeyboard = function (on) {
+    var f = typingField();
+    if (on) { f.value = KEEP; f.focus({preventScroll: true}); f.setSelectionRange(KEEP.length, KEEP.length); }
+    else f.blur();
+    page.keyboardWanted = on;
+  };
+  // iOS opens a keyboard only from inside a tap: the next tap opens it if the game wants it.
+  document.addEventListener('touchend', function () {
+    if (page.keyboardWanted && document.activeElement !== field) page.showKeyboard(true);
+  }, true);
+
+  page.openLink = function (url) {
+    window.open(url, '_blank', 'noopener,noreferrer');
+  };
+
+  page.goodbye = function () {
+    page.gone = true;
+    var context = audioContext();
+    if (context) context.suspend();
+    document.body.classList.add('gone');
+  };
+  page.comeBack = function () {
+    page.gone = false;
+    document.body.classList.remove('gone');
+    wakeSound();
+    Module._wobblewit_come_back();
+  };
+
+  page.firstFrame = function () {
+    page.firstFrameMs = performance.now();
+    log('start: first frame ' + Math.round(page.firstFrameMs) + ' ms after the page began to load');
+    document.body.classList.add('playing');
+  };
+
+  // The loading bar: the program and its data, by the bytes that came.
+  var parts = {program: [0, 0], data: [0, 0]};
+  function showProgress() {
+    // The share shows once both sizes are known (the program is most of the download), or
+    // by the data alone where the server does not tell the program's size.
+    if (!parts.data[1] || (!parts.program[1] && !parts.programSizeUnknown)) return;
+    var loaded = parts.program[0] + parts.data[0], total = parts.program[1] + parts.data[1];
+    if (window.wobblewitLoading) window.wobblewitLoading(loaded / total);
+  }
+  Module.setStatus = function (text) {
+    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (m) { parts.data = [+m[1], +m[2]]; showProgress(); }
+  };
+  Module.instantiateWasm = function (imports, done) {
+    fetch('index.wasm').then(function (response) {
+      if (!response.ok) throw new Error('index.wasm: ' + response.status);
+      var total = +response.headers.get('Content-Length') || 0;
+      if (!response.body || !total) {
+        parts.programSizeUnknown = true;
+        return response.arrayBuffer();
+      }
+      parts.program[1] = total;
+      var reader = response.body.getReader(), chunks = [], got = 0;
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(got), at = 0;
+            chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
+            return bytes.buffer;
+          }
+          chunks.push(step.value);
+          got += step.value.length;
+          parts.program[0] = got;
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    }).then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      done(result.instance, result.module);
+    }, function (err) {
+      log('start: cannot load the game: ' + err);
+      if (window.wobblewitFailed) window.wobblewitFailed();
+    });
+    return {};
+  };
+  Module.onAbort = function (what) {
+    log('start: the game stopped: ' + what);
+    if (window.wobblewitFailed) window.wobblewitFailed();
+  };
+})();
