@@ -3,6 +3,7 @@
 #include "PictureFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -95,8 +96,11 @@ void PictureCache::Store(const std::string& recipe, int width, int height,
     const std::string family = version_ + recipe;
     const std::uint64_t hash = HashOf(family);
     const std::string path = PathOf(hash, width, height);
-    // Written aside and renamed: a reader never sees half a file.
-    const std::string part = path + ".part" + std::to_string(getpid());
+    // Written aside under a name no other writer uses (another copy of the game, another
+    // renderer in this one) and renamed: a reader never sees half a file.
+    static std::atomic<unsigned> written{0};
+    const std::string part =
+        path + ".part" + std::to_string(getpid()) + "-" + std::to_string(written++);
     const std::vector<unsigned char> bytes = EncodePicture(family, width, height, picture);
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +97,28 @@ TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
         EXPECT_EQ(mended.renderer().shapesPainted() + mended.renderer().textsPainted(), 0u);
         EXPECT_TRUE(mended.log.empty());
     }
+}
+
+// Two copies of the game painting into one folder at once: every file either copy leaves is
+// whole, and the next launch reads all of them.
+TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
+    apptest::ScratchDir dir;
+    const auto run = [&dir](const std::string& shot) {
+        return apptest::RunGame(
+            {"--frames", "30", "--data-dir", dir.path().string(), "--screenshot", dir / shot});
+    };
+    auto first = std::async(std::launch::async, run, "a.png");
+    auto second = std::async(std::launch::async, run, "b.png");
+    for (const apptest::ProgramRun& r : {first.get(), second.get()}) {
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("pictures:"), std::string::npos) << r.output;
+    }
+    for (const auto& entry : fs::directory_iterator(dir / "pictures"))
+        EXPECT_EQ(entry.path().extension(), ".pic") << "a part left behind: " << entry.path();
+    EXPECT_FALSE(KeptFiles(dir / "pictures").empty());
+    const apptest::ProgramRun next = run("c.png");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output.find("pictures: ignoring"), std::string::npos) << next.output;
 }
 
 TEST(KeptPictures, AFolderThatCannotBeMadeKeepsNothingAndSaysSoOnce) {
