@@ -39,8 +39,8 @@ build_all() {
   log=$(mktemp)
   [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
   [ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
-  if ! { cmake --build --preset release -j "$(nproc)" &&
-    cmake --build --preset bench -j "$(nproc)" --target bare_window scene_bench; } >"$log" 2>&1; then
+  if ! { cmake --build --preset release -j 6 &&
+    cmake --build --preset bench -j 6 --target bare_window scene_bench; } >"$log" 2>&1; then
     cat "$log" >&2
     echo "bench/run: the build failed" >&2
     exit 1
