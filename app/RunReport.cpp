@@ -1,14 +1,21 @@
 #include "RunReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 namespace Wobblewit::App {
 
+namespace {
+double MillisecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+} // namespace
+
 void LogStartup(engine::System& system, std::chrono::steady_clock::time_point launched) {
     using namespace std::chrono;
-    const double ms = duration<double, std::milli>(steady_clock::now() - launched).count();
+    const double ms = MillisecondsSince(launched);
     const double wall = duration<double>(system_clock::now().time_since_epoch()).count();
     char line[128];
     std::snprintf(line, sizeof line,
@@ -27,6 +34,43 @@ void LogPeakMemory(engine::System& system) {
                        std::to_string(kb) + " kB)");
             return;
         }
+}
+
+void LogDraws(engine::System& system, engine::sdl::SdlRenderer::FrameDraws draws,
+              engine::Vec2 screen) {
+    char line[128];
+    std::snprintf(line, sizeof line, "draws: %d pictures over %.0f %% of the screen",
+                  draws.pictures, 100 * draws.pixels / std::max(1.f, screen.x * screen.y));
+    system.Log(line);
+}
+
+void FrameReport::RunFrame(engine::Engine& engine, double dt) {
+    const std::uint64_t generation = engine.sceneGeneration();
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunFrame(dt);
+    ++frames_;
+    if (!loadedScene_.empty()) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "scene: \"%s\" loaded in %.1f ms, its first frame took %.1f ms",
+                      loadedScene_.c_str(), loadMs_, MillisecondsSince(start));
+        system_.Log(line);
+        loadedScene_.clear();
+    }
+    if (engine.sceneGeneration() != generation && engine.scene()) {
+        loadedScene_ = engine.scene()->name();
+        loadMs_ = engine.lastLoadMilliseconds();
+    }
+}
+
+void FrameReport::LogTotals(std::uint64_t drawn) const {
+    const double seconds = MillisecondsSince(began_) / 1000;
+    char line[160];
+    std::snprintf(line, sizeof line, "frames: %llu in %.2f s (%.1f a second), %llu of them drawn",
+                  static_cast<unsigned long long>(frames_), seconds,
+                  seconds > 0 ? static_cast<double>(frames_) / seconds : 0.0,
+                  static_cast<unsigned long long>(drawn));
+    system_.Log(line);
 }
 
 } // namespace Wobblewit::App

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "platform/Platform.h"
+#include "platform/sdl/SdlRenderer.h"
 
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 namespace Wobblewit::App {
 
@@ -11,5 +15,26 @@ namespace Wobblewit::App {
 void LogStartup(engine::System& system, std::chrono::steady_clock::time_point launched);
 /// Logs the most memory the program held at once (its peak resident set).
 void LogPeakMemory(engine::System& system);
+
+/// Logs what the last frame drawn held: how many pictures, covering how much of the screen.
+void LogDraws(engine::System& system, engine::sdl::SdlRenderer::FrameDraws draws,
+              engine::Vec2 screen);
+
+/// Runs the frames of a run and reports on them: each scene load with the frame that follows
+/// it (where the new scene's pictures are made), and at the end how many frames ran.
+class FrameReport {
+  public:
+    explicit FrameReport(engine::System& system) : system_(system) {}
+    void RunFrame(engine::Engine& engine, double dt);
+    /// `drawn`: the frames the renderer really drew; the others showed what was on screen.
+    void LogTotals(std::uint64_t drawn) const;
+
+  private:
+    engine::System& system_;
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+    std::uint64_t frames_ = 0;
+    std::string loadedScene_; ///< a scene loaded in the last frame, not yet reported
+    double loadMs_ = 0;
+};
 
 } // namespace Wobblewit::App

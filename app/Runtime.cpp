@@ -54,11 +54,12 @@ std::uint32_t SeedFor(const Options& o) {
     return o.frames > 0 ? 12345u : static_cast<std::uint32_t>(std::time(nullptr));
 }
 
+/// The sound device opens after the first frame (`openLater`), which it would hold up.
 std::unique_ptr<engine::AudioDevice> OpenAudio(const Options& o, const sdl::AssetLocator& assets,
-                                               const sdl::LogFn& log) {
+                                               const sdl::LogFn& log, sdl::SdlAudio*& openLater) {
     if (o.mute) return std::make_unique<sdl::SilentAudio>();
-    auto audio = std::make_unique<sdl::SdlAudio>(assets, log);
-    if (!audio->ok()) return std::make_unique<sdl::SilentAudio>();
+    auto audio = std::make_unique<sdl::SdlAudio>(assets, log, true);
+    openLater = audio.get();
     return audio;
 }
 
@@ -103,14 +104,17 @@ struct Session {
 
 int RunFrames(Session& s, const Options& o) {
     sdl::FramePacer pacer;
+    FrameReport report(s.system);
     for (int frame = 0;; ++frame) {
         const double dt = o.frames > 0 ? kFixedFrame : pacer.Wait();
         s.input->SetFrameTime(static_cast<float>(dt));
         if (s.script) s.script->SetFrameTime(static_cast<float>(dt));
-        s.engine->RunFrame(dt);
+        report.RunFrame(*s.engine, dt);
         if (s.engine->quitRequested() || s.system.quitRequested()) break;
         if (o.frames > 0 && frame + 1 >= o.frames) break;
     }
+    report.LogTotals(s.renderer->framesPresented());
+    LogDraws(s.system, s.renderer->lastDraws(), s.renderer->ScreenSize());
     int code = 0;
     if (!o.screenshot.empty() && !s.renderer->SaveLastFrame(o.screenshot)) code = 1;
     if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump)) {
@@ -126,6 +130,7 @@ engine::InputSource* OpenInput(Session& s, const Options& o, const sdl::LogFn& l
     s.input = std::make_unique<sdl::SdlInput>(s.window->window(), log);
     s.input->onToggleFullscreen = [&s] { s.window->ToggleFullscreen(); };
     s.input->onTexturesLost = [&s] { s.renderer->ResetTextures(); };
+    s.input->onUncovered = [&s] { s.renderer->RedrawNext(); };
     if (o.inputScript.empty()) return s.input.get();
     InputScript script;
     if (!ReadScript(o.inputScript, script, log)) return nullptr;
@@ -137,11 +142,17 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
     s.window = sdl::SdlWindow::Open({o.width, o.height, o.fullscreen, o.software}, log);
     if (!s.window) return 1;
-    s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log);
+    // Pictures painted once are kept beside the progress, for the launches after this one.
+    const std::string pictures = (std::filesystem::path(DataFolder(o)) / "pictures").string();
+    s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log, pictures);
     // Every frame is kept, so the screenshot is the last one whenever the run ends.
     s.renderer->KeepFrames(!o.screenshot.empty());
-    s.renderer->onFirstPresent = [&s, launched] { LogStartup(s.system, launched); };
-    s.audio = OpenAudio(o, s.assets, log);
+    sdl::SdlAudio* openLater = nullptr;
+    s.audio = OpenAudio(o, s.assets, log, openLater);
+    s.renderer->onFirstPresent = [&s, launched, openLater] {
+        LogStartup(s.system, launched);
+        if (openLater) openLater->Open();
+    };
     engine::InputSource* input = OpenInput(s, o, log);
     if (!input) return 2;
     s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);

@@ -5,11 +5,26 @@
 
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
+namespace {
+/// Pictures come and go with the levels, each a large block: given back to the system when
+/// freed, not kept in the heap, where they would leave the program larger level by level.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024);
+#endif
+}
+} // namespace
+
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
+    ReturnLargeBlocks();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const Wobblewit::App::ParsedCommandLine parsed = Wobblewit::App::ParseCommandLine(args);
     if (!parsed.error.empty()) {

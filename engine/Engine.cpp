@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cstdio>
 
 namespace engine {
@@ -88,6 +89,7 @@ void Engine::LoadSceneNow(const std::string& name) {
         Log("engine: no scene named \"" + name + "\" is registered; staying on the current scene");
         return;
     }
+    const auto began = std::chrono::steady_clock::now();
     UnloadCurrent();
     ++sceneGeneration_;
     scene_ = std::make_unique<Scene>(*this, name);
@@ -95,6 +97,8 @@ void Engine::LoadSceneNow(const std::string& name) {
     for (const auto& root : scene_->root().children())
         if (auto* c = root->GetComponent<Canvas>()) c->Layout(input_.screenSize);
     scene_->Activate();
+    lastLoadMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Engine::RunFrame(double dt) {

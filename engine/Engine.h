@@ -44,6 +44,8 @@ class Engine {
     Scene* scene() const { return scene_.get(); }
     /// Rises at every scene load; caches of single instances compare it.
     std::uint64_t sceneGeneration() const { return sceneGeneration_; }
+    /// How long the last scene load took (the old scene's unload and the new one's build).
+    double lastLoadMilliseconds() const { return lastLoadMs_; }
 
     /// Runs one frame of dt seconds: input, fixed steps, pointer events, Start/Update,
     /// sequences, tweens, animators, render, then a pending scene load.
@@ -85,6 +87,7 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::string pendingLoad_;
     std::uint64_t sceneGeneration_ = 0;
+    double lastLoadMs_ = 0;
     double time_ = 0, deltaTime_ = 0, fixedAccumulator_ = 0;
     std::uint64_t frame_ = 0;
     int fixedSteps_ = 0;

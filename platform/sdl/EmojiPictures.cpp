@@ -1,8 +1,7 @@
 #include "EmojiPictures.h"
 
-#include "Textures.h"
+#include "PngFile.h"
 
-#include <SDL_image.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -40,10 +39,8 @@ const Pixels& EmojiPictures::Picture(std::u32string_view cluster) {
     Pixels& px = loaded_[stem];
     if (!stems_.count(stem)) return px;
     const std::string path = folder_ + "/" + stem + ".png";
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    px = PixelsOf(surface);
-    if (surface) SDL_FreeSurface(surface);
-    if (px.empty()) log_(stem, "emoji: cannot read " + path + ": " + IMG_GetError());
+    std::string why;
+    if (!ReadPngArgb(path, px, why)) log_(stem, "emoji: cannot read " + path + ": " + why);
     return px;
 }
 

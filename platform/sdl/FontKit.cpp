@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace engine::sdl {
 
@@ -25,7 +26,7 @@ bool AsksForEmoji(std::u32string_view cluster) {
 } // namespace
 
 FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
-    : assets_(assets), log_(std::move(log)) {
+    : assets_(assets), log_(std::move(log)), emojiPictures_(emojiPictures) {
     // Comic Neue's bold cut reads best on the game's coloured buttons and paper; "bold" is it
     // drawn heavier still; the wobble faces, the questions' and titles' hand, are it a little
     // heavier with its letters nudged and turned, differently in each, so the cycle wobbles
@@ -36,19 +37,39 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
                 {"wobble1", {face, 1, kWobbleWeight}},
                 {"wobble2", {face, 2, kWobbleWeight}},
                 {"wobble3", {face, 3, kWobbleWeight}}};
+}
+
+FontKit::~FontKit() {
+    for (auto& [file, font] : open_)
+        TTF_CloseFont(font);
+    if (emoji_) TTF_CloseFont(emoji_);
+    if (ok_) TTF_Quit();
+}
+
+bool FontKit::ok() {
+    if (started_) return ok_;
+    started_ = true;
     ok_ = TTF_Init() == 0;
-    if (!ok_) {
-        log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
-        return;
-    }
-    if (const std::string index = assets_.Find(std::string("emoji/") + EmojiPictures::kIndexName);
-        emojiPictures && !index.empty()) {
+    if (!ok_) log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
+    return ok_;
+}
+
+std::string FontKit::PicturesIndex() const {
+    return emojiPictures_ ? assets_.Find(std::string("emoji/") + EmojiPictures::kIndexName) : "";
+}
+
+// The emoji pictures where the assets have them, else the colour emoji font.
+void FontKit::OpenEmoji() {
+    if (emojiOpened_) return;
+    emojiOpened_ = true;
+    if (const std::string index = PicturesIndex(); !index.empty()) {
         pictures_ = EmojiPictures(index.substr(0, index.rfind('/')), log_.fn());
         if (!pictures_.empty()) {
             emojiStrike_ = pictures_.strike();
             return;
         }
     }
+    if (!ok()) return;
     // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
     const std::string emojiPath = assets_.Font(kEmojiFile);
     emoji_ = emojiPath.empty() ? nullptr : TTF_OpenFont(emojiPath.c_str(), 0);
@@ -58,11 +79,41 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
     if (emoji_) emojiStrike_ = std::max(1, TTF_FontHeight(emoji_));
 }
 
-FontKit::~FontKit() {
-    for (auto& [file, font] : open_)
-        TTF_CloseFont(font);
-    if (emoji_) TTF_CloseFont(emoji_);
-    if (ok_) TTF_Quit();
+TTF_Font* FontKit::Emoji() {
+    OpenEmoji();
+    return emoji_;
+}
+
+int FontKit::EmojiStrike() {
+    OpenEmoji();
+    return emojiStrike_;
+}
+
+std::string FontKit::FileIdentity(const std::string& path, const std::string& name) const {
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0) return name + ":missing";
+    return path + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtime);
+}
+
+const std::string& FontKit::TextIdentity(const std::string& key) {
+    const std::string& file = RecipeOf(key).file;
+    auto it = identities_.find(file);
+    if (it == identities_.end())
+        it = identities_.emplace(file, FileIdentity(assets_.Font(file), file)).first;
+    return it->second;
+}
+
+const std::string& FontKit::EmojiIdentity() {
+    auto it = identities_.find(kEmojiFile);
+    if (it == identities_.end()) {
+        const std::string index = PicturesIndex();
+        it = identities_
+                 .emplace(kEmojiFile, index.empty()
+                                          ? FileIdentity(assets_.Font(kEmojiFile), kEmojiFile)
+                                          : FileIdentity(index, "emoji pictures"))
+                 .first;
+    }
+    return it->second;
 }
 
 TTF_Font* FontKit::Open(const std::string& file) {
@@ -85,7 +136,7 @@ const FontKit::Recipe& FontKit::RecipeOf(const std::string& key) const {
 }
 
 Face FontKit::TextFace(const std::string& key, int pixelSize) {
-    if (!ok_) return {};
+    if (!ok()) return {};
     if (!recipes_.count(key))
         log_("font:" + key, "fonts: no font named \"" + key + "\"; using \"main\"");
     const Recipe& recipe = RecipeOf(key);
@@ -105,20 +156,22 @@ int FontKit::Oversampling(const std::string& key, int pixelSize) const {
                       kMostOversampling);
 }
 
-bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) const {
+bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) {
     if (cluster.empty()) return false;
     if (std::find(cluster.begin(), cluster.end(), char32_t{0xFE0E}) != cluster.end()) return false;
     const bool faceHasIt = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
     return (AsksForEmoji(cluster) || !faceHasIt) && HasEmoji(cluster);
 }
 
-bool FontKit::HasEmoji(std::u32string_view cluster) const {
+bool FontKit::HasEmoji(std::u32string_view cluster) {
     if (cluster.empty()) return false;
+    OpenEmoji();
     if (!pictures_.empty()) return pictures_.Has(cluster);
     return emoji_ && TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
 }
 
 Pixels FontKit::PaintEmoji(const std::string& run) {
+    OpenEmoji();
     if (pictures_.empty()) {
         if (!emoji_) return {};
         SDL_Surface* s = TTF_RenderUTF8_Blended(emoji_, run.c_str(), SDL_Color{255, 255, 255, 255});
@@ -137,6 +190,7 @@ Pixels FontKit::PaintEmoji(const std::string& run) {
 }
 
 int FontKit::EmojiWidth(const std::string& run) {
+    OpenEmoji();
     int w = 0, h = 0;
     if (pictures_.empty()) {
         if (emoji_) TTF_SizeUTF8(emoji_, run.c_str(), &w, &h);

@@ -24,6 +24,8 @@ struct Face {
 /// The fonts of the art kit by key ("main", "bold", "wobble1".."wobble3") and the colour
 /// emoji: the pictures made ahead of time where the assets have them (assets/emoji/), else
 /// the colour emoji font. A key it does not know falls back to "main" with one log line.
+/// Nothing is opened before it is first needed: a launch whose pictures were all kept opens
+/// no font.
 class FontKit {
   public:
     /// `emojiPictures` false: always the emoji font (the tool that paints the pictures).
@@ -32,20 +34,25 @@ class FontKit {
     FontKit(const FontKit&) = delete;
     FontKit& operator=(const FontKit&) = delete;
 
-    bool ok() const { return ok_; }
+    /// Whether SDL_ttf runs (started on the first call).
+    bool ok();
     Face TextFace(const std::string& key, int pixelSize);
+    /// What a picture painted from this face depends on: the font file, as it is on disk.
+    const std::string& TextIdentity(const std::string& key);
+    /// The same for the colour emoji: the pictures' index, else the emoji font.
+    const std::string& EmojiIdentity();
     /// How many times larger a text of this face must be painted (and then shrunk) for its
     /// extra weight to come out true at this size: a whole pixel of stroke is too much for
     /// small letters and none is too little, so they are painted large and scaled down.
     int Oversampling(const std::string& key, int pixelSize) const;
     /// The emoji font at its one bitmap size, or null when it is missing.
-    TTF_Font* Emoji() { return emoji_; }
+    TTF_Font* Emoji();
     /// Pixel height of the emoji font's pictures.
-    int EmojiStrike() const { return emojiStrike_; }
+    int EmojiStrike();
     /// Whether a cluster of code points is drawn from the emoji font rather than the face.
-    bool IsEmoji(std::u32string_view cluster, TTF_Font* face) const;
+    bool IsEmoji(std::u32string_view cluster, TTF_Font* face);
     /// Whether there is a colour picture for this cluster.
-    bool HasEmoji(std::u32string_view cluster) const;
+    bool HasEmoji(std::u32string_view cluster);
     /// A run of emoji side by side at the strike size, white where the font tints.
     Pixels PaintEmoji(const std::string& run);
     /// The width of that run at the strike size.
@@ -59,10 +66,15 @@ class FontKit {
     };
     TTF_Font* Open(const std::string& file);
     const Recipe& RecipeOf(const std::string& key) const;
+    std::string FileIdentity(const std::string& path, const std::string& name) const;
+    /// The emoji pictures' index in the assets, or "" when the font serves.
+    std::string PicturesIndex() const;
+    void OpenEmoji();
 
     const AssetLocator& assets_;
     LogOnce log_;
-    bool ok_ = false;
+    bool emojiPictures_, started_ = false, ok_ = false, emojiOpened_ = false;
+    std::map<std::string, std::string> identities_; ///< by file
     std::map<std::string, Recipe> recipes_;
     std::map<std::string, TTF_Font*> open_; ///< by file
     std::map<TTF_Font*, int> sizes_;

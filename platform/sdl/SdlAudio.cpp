@@ -2,7 +2,6 @@
 
 #include "MixLimiter.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,23 +9,15 @@
 namespace engine::sdl {
 
 namespace {
-constexpr int kChannels = 24, kMaxChannels = 96;
+constexpr int kMaxVoices = 96, kFullVolume = 128, kDeviceFrames = 1024;
 /// The mix's balance: the music sits under the effects, so a tap, a loss or a win is heard
 /// clearly over it.
 constexpr float kMusicLevel = 0.5f, kEffectLevel = 0.9f;
 
-// Every voice goes into the mixer at the limiter's share, the room its sum needs.
+// Every voice goes into the mix at the limiter's share, the room its sum needs.
 int MixVolume(float volume) {
     const float share = volume * MixLimiter::kVoiceShare;
-    return std::clamp(static_cast<int>(std::lround(share * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
-}
-
-void LimitMix(void* limiter, Uint8* stream, int bytes) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || channels <= 0) return;
-    static_cast<MixLimiter*>(limiter)->Process(reinterpret_cast<std::int16_t*>(stream),
-                                               bytes / (2 * channels), channels);
+    return std::clamp(static_cast<int>(std::lround(share * kFullVolume)), 0, kFullVolume);
 }
 
 /// Clip keys are names, never paths: nothing outside assets/sounds/ can be opened.
@@ -35,41 +26,52 @@ bool IsPlainName(const std::string& key) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
     });
 }
+
+/// Holds the device's thread off the voices while it lives.
+class DeviceLock {
+  public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+  private:
+    SDL_AudioDeviceID device_;
+};
 } // namespace
 
-SdlAudio::SdlAudio(const AssetLocator& assets, LogFn log) : assets_(assets), log_(std::move(log)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log_.Log(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
-        return;
-    }
-    open_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
-    StartLimiter();
+SdlAudio::SdlAudio(const AssetLocator& assets, LogFn log, bool openLater)
+    : assets_(assets), log_(std::move(log)), limiter_(std::make_unique<MixLimiter>(kMixRate)) {
+    voices_.reserve(kMaxVoices);
+    if (!openLater) Open();
 }
 
-// The limiter runs on SDL's audio thread and touches nothing but its own state.
-void SdlAudio::StartLimiter() {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) {
-        log_.Log("audio: the mix is not 16-bit; it plays without its limiter");
+void SdlAudio::Open() {
+    if (device_ || failed_) return;
+    SDL_AudioSpec want{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kMixChannels;
+    want.samples = kDeviceFrames;
+    want.callback = Callback;
+    want.userdata = this;
+    SDL_AudioSpec got{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0)) == 0) {
+        log_.Log(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+        failed_ = true;
+        voices_.clear(); // no device thread runs: nothing to hold off
         return;
     }
-    limiter_ = std::make_unique<MixLimiter>(frequency);
-    Mix_SetPostMix(LimitMix, limiter_.get());
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    chunks_.clear();
-    music_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (device_) SDL_CloseAudioDevice(device_);
 }
 
 std::string SdlAudio::PathOf(const std::string& key) {
@@ -79,81 +81,116 @@ std::string SdlAudio::PathOf(const std::string& key) {
     return path;
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& key) {
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.get();
+std::shared_ptr<const DecodedSound> SdlAudio::Sound(const std::string& key) {
+    if (auto it = sounds_.find(key); it != sounds_.end()) return it->second;
     const std::string path = PathOf(key);
-    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-    if (!path.empty() && !chunk) log_(key, "audio: cannot read \"" + key + "\": " + Mix_GetError());
-    chunks_[key].reset(chunk);
-    return chunk;
+    std::string why;
+    std::shared_ptr<const DecodedSound> sound = path.empty() ? nullptr : DecodeOgg(path, why);
+    if (!path.empty() && !sound) log_(key, "audio: cannot read \"" + key + "\": " + why);
+    return sounds_[key] = sound;
 }
 
-Mix_Music* SdlAudio::Music(const std::string& key) {
-    if (auto it = music_.find(key); it != music_.end()) return it->second.get();
-    const std::string path = PathOf(key);
-    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
-    if (!path.empty() && !music) log_(key, "audio: cannot read \"" + key + "\": " + Mix_GetError());
-    music_[key].reset(music);
-    return music;
-}
-
-VoiceId SdlAudio::PlayMusic(Mix_Music* music, float volume) {
-    Mix_VolumeMusic(MixVolume(volume * kMusicLevel));
-    if (Mix_PlayMusic(music, -1) != 0) return 0;
-    return musicVoice_ = next_++;
-}
-
-int SdlAudio::FreeChannel() {
-    for (size_t c = 0; c < owner_.size(); ++c)
-        if (!Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
-    if (owner_.size() >= kMaxChannels) return -1;
-    const size_t before = owner_.size();
-    owner_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(before * 2))), 0);
-    return owner_.size() > before ? static_cast<int>(before) : -1;
+VoiceId SdlAudio::Start(Voice voice) {
+    DeviceLock lock(device_);
+    if (voices_.size() >= kMaxVoices) return 0;
+    voice.id = next_++;
+    voices_.push_back(std::move(voice));
+    return voices_.back().id;
 }
 
 VoiceId SdlAudio::Play(const AudioClip& clip, bool loop, float volume) {
-    if (!open_ || clip.empty()) return 0;
+    if (failed_ || clip.empty()) return 0;
     // One music streams at a time; a second loop plays as an effect that repeats.
-    if (loop && !Mix_PlayingMusic())
-        if (Mix_Music* music = Music(clip.key)) return PlayMusic(music, volume);
-    Mix_Chunk* chunk = Chunk(clip.key);
-    const int channel = chunk ? FreeChannel() : -1;
-    if (channel < 0) return 0;
-    Mix_Volume(channel, MixVolume(volume * kEffectLevel));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-    owner_[static_cast<size_t>(channel)] = next_;
-    return next_++;
-}
-
-int SdlAudio::ChannelOf(VoiceId voice) const {
-    if (voice <= 0) return -1;
-    const auto it = std::find(owner_.begin(), owner_.end(), voice);
-    return it == owner_.end() ? -1 : static_cast<int>(it - owner_.begin());
+    if (loop && !IsPlaying(musicVoice_)) {
+        const std::string path = PathOf(clip.key);
+        std::string why;
+        std::unique_ptr<OggStream> stream =
+            path.empty() ? nullptr : OggStream::Open(path, true, why);
+        if (!path.empty() && !stream)
+            log_(clip.key, "audio: cannot read \"" + clip.key + "\": " + why);
+        if (!stream) return 0;
+        Voice music;
+        music.stream = std::move(stream);
+        music.loop = true;
+        music.volume = MixVolume(volume * kMusicLevel);
+        return musicVoice_ = Start(std::move(music));
+    }
+    std::shared_ptr<const DecodedSound> sound = Sound(clip.key);
+    if (!sound) return 0;
+    Voice effect;
+    effect.sound = std::move(sound);
+    effect.loop = loop;
+    effect.volume = MixVolume(volume * kEffectLevel);
+    return Start(std::move(effect));
 }
 
 void SdlAudio::Stop(VoiceId voice) {
-    if (voice > 0 && voice == musicVoice_) {
-        Mix_HaltMusic();
-        musicVoice_ = 0;
-        return;
-    }
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    owner_[static_cast<size_t>(channel)] = 0;
+    std::unique_ptr<OggStream> ended; // closed after the lock is let go
+    DeviceLock lock(device_);
+    const auto it = std::find_if(voices_.begin(), voices_.end(),
+                                 [voice](const Voice& v) { return v.id == voice; });
+    if (voice <= 0 || it == voices_.end()) return;
+    ended = std::move(it->stream);
+    voices_.erase(it);
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
-    if (voice > 0 && voice == musicVoice_) Mix_VolumeMusic(MixVolume(volume * kMusicLevel));
-    if (const int channel = ChannelOf(voice); channel >= 0)
-        Mix_Volume(channel, MixVolume(volume * kEffectLevel));
+    DeviceLock lock(device_);
+    for (Voice& v : voices_)
+        if (v.id == voice && voice > 0)
+            v.volume = MixVolume(volume * (voice == musicVoice_ ? kMusicLevel : kEffectLevel));
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
-    if (voice > 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
-    const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    DeviceLock lock(device_);
+    return voice > 0 && std::any_of(voices_.begin(), voices_.end(),
+                                    [voice](const Voice& v) { return v.id == voice; });
+}
+
+// On the device's thread, with the device locked.
+void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    audio->Mix(reinterpret_cast<std::int16_t*>(stream), bytes / (2 * kMixChannels));
+}
+
+void SdlAudio::Mix(std::int16_t* out, int frames) {
+    const auto samples = static_cast<std::size_t>(frames) * kMixChannels;
+    sum_.assign(samples, 0);
+    std::erase_if(voices_, [&](Voice& v) { return !MixVoice(v, frames); });
+    for (std::size_t i = 0; i < samples; ++i)
+        out[i] = static_cast<std::int16_t>(std::clamp(sum_[i], -32768, 32767));
+    limiter_->Process(out, frames, kMixChannels);
+}
+
+// Adds one voice to the sum; false once it has ended.
+bool SdlAudio::MixVoice(Voice& voice, int frames) {
+    const std::int16_t* from = nullptr;
+    std::size_t have = 0;
+    if (voice.stream) {
+        piece_.resize(static_cast<std::size_t>(frames) * kMixChannels);
+        have = static_cast<std::size_t>(voice.stream->Read(piece_.data(), frames));
+        from = piece_.data();
+    }
+    std::size_t done = 0;
+    while (done < static_cast<std::size_t>(frames)) {
+        if (voice.sound) {
+            if (voice.at >= voice.sound->frames()) {
+                if (!voice.loop) return false;
+                voice.at = 0;
+            }
+            from = voice.sound->samples.data() + voice.at * kMixChannels;
+            have =
+                std::min(voice.sound->frames() - voice.at, static_cast<std::size_t>(frames) - done);
+            voice.at += have;
+        } else if (have == 0) {
+            return false;
+        }
+        for (std::size_t i = 0; i < have * kMixChannels; ++i)
+            sum_[done * kMixChannels + i] += from[i] * voice.volume / kFullVolume;
+        done += have;
+        if (voice.stream) return have == static_cast<std::size_t>(frames);
+    }
+    return true;
 }
 
 } // namespace engine::sdl

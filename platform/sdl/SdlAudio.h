@@ -2,9 +2,10 @@
 
 #include "AssetLocator.h"
 #include "LogOnce.h"
+#include "OggSound.h"
 #include "platform/Platform.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,49 +15,59 @@ namespace engine::sdl {
 
 class MixLimiter;
 
-/// Sound through SDL_mixer: every effect on a mixer channel of its own, so effects play over
-/// each other and over the music, each at its own volume. A looping clip is the music: it is
-/// streamed from its file on the mixer's music channel rather than decoded whole, and set
+/// Sound on SDL's audio device with a small mixer of its own: every effect is a voice of its
+/// own, so effects play over each other and over the music, each at its own volume. A looping
+/// clip is the music: it is decoded from its file as it plays rather than whole, and set
 /// under the effects. The finished mix passes a limiter, so it never clips. Clip key "win"
-/// plays assets/sounds/win.ogg; a missing file logs once and plays nothing.
+/// plays assets/sounds/win.ogg; a missing or unreadable file logs once and plays nothing.
+///
+/// The device may open after the first frame (it can take a while): voices started before
+/// then are heard from the moment it opens.
 class SdlAudio : public AudioDevice {
   public:
-    /// Opens the audio device; `ok()` is false (after one log line) when there is none.
-    SdlAudio(const AssetLocator& assets, LogFn log);
+    /// Opens the audio device unless `openLater`; `ok()` is false (after one log line) once
+    /// opening failed.
+    SdlAudio(const AssetLocator& assets, LogFn log, bool openLater = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool ok() const { return open_; }
+    /// Opens the device now, if that was left for later.
+    void Open();
+    bool ok() const { return !failed_; }
     VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
 
   private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-    };
-    struct MusicDeleter {
-        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+    struct Voice {
+        VoiceId id = 0;
+        std::shared_ptr<const DecodedSound> sound; ///< an effect, or
+        std::unique_ptr<OggStream> stream;         ///< the music
+        std::size_t at = 0;                        ///< next frame of the effect
+        bool loop = false;
+        int volume = 0; ///< 0..128, of the sample values
     };
     std::string PathOf(const std::string& key);
-    Mix_Chunk* Chunk(const std::string& key);
-    Mix_Music* Music(const std::string& key);
-    VoiceId PlayMusic(Mix_Music* music, float volume);
-    int FreeChannel();
-    int ChannelOf(VoiceId voice) const;
-    void StartLimiter();
+    std::shared_ptr<const DecodedSound> Sound(const std::string& key);
+    VoiceId Start(Voice voice);
+    static void Callback(void* self, Uint8* stream, int bytes);
+    void Mix(std::int16_t* out, int frames);
+    bool MixVoice(Voice& voice, int frames);
 
     const AssetLocator& assets_;
     LogOnce log_;
-    bool open_ = false;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_; ///< null: no such file
-    std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> music_;
-    std::vector<VoiceId> owner_; ///< voice on each channel
+    SDL_AudioDeviceID device_ = 0;
+    bool failed_ = false;
+    std::map<std::string, std::shared_ptr<const DecodedSound>> sounds_; ///< null: unreadable
+    // Touched by the device's thread too: only with the device locked.
+    std::vector<Voice> voices_;
+    std::vector<std::int32_t> sum_;
+    std::vector<std::int16_t> piece_;
+    std::unique_ptr<MixLimiter> limiter_;
     VoiceId musicVoice_ = 0;
     VoiceId next_ = 1;
-    std::unique_ptr<MixLimiter> limiter_;
 };
 
 /// No sound at all (no audio device, or --mute): voices start and are never heard.

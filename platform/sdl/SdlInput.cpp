@@ -102,6 +102,10 @@ void SdlInput::Handle(const SDL_Event& e, InputFrame& frame) {
         if (SDL_IsTextInputActive()) frame.text += e.text.text;
         break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (onUncovered) onUncovered();
         // Keys let go of while another window had the keyboard never arrive here.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             for (PhoneKey key :

@@ -29,6 +29,8 @@ class SdlInput : public InputSource {
 
     std::function<void()> onToggleFullscreen;
     std::function<void()> onTexturesLost;
+    /// The window's picture may have been lost (it was shown, uncovered or resized).
+    std::function<void()> onUncovered;
 
   private:
     struct Finger {

@@ -1,15 +1,18 @@
 #include "SdlRenderer.h"
 
-#include <SDL_image.h>
+#include "PaintVersion.h"
+#include "PngFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace engine::sdl {
 
 namespace {
-
-constexpr size_t kTextEntries = 512, kTextBytes = 48u << 20;
 
 int LineAlign(TextAlign a) {
     switch (a) {
@@ -42,14 +45,6 @@ int RowAlign(TextAlign a) {
     }
 }
 
-std::string TextKey(const TextCommand& cmd, int renderSize, float wrapWidth) {
-    char head[96];
-    std::snprintf(head, sizeof head, "%d|%d|%d|%02x%02x%02x|", renderSize,
-                  static_cast<int>(std::lround(wrapWidth)), LineAlign(cmd.align), cmd.color.r,
-                  cmd.color.g, cmd.color.b);
-    return cmd.font.key + "|" + head + cmd.text;
-}
-
 /// A size worth drawing: not a point, not a runaway tween's (nor a NaN's).
 bool OnScreenSize(float pixels) {
     return pixels >= 0.5f && pixels < 1e5f;
@@ -64,9 +59,19 @@ void SnapIfUpright(Placement& p) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log)
-    : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, log),
-      painter_(fonts_), texts_(kTextEntries, kTextBytes) {
+/// What a kept picture depends on besides its own recipe: the painters' code and the font
+/// library that draws letters.
+std::string PaintVersion() {
+    const SDL_version* ttf = TTF_Linked_Version();
+    return std::string(kPaintVersion) + "|ttf" + std::to_string(ttf->major) + "." +
+           std::to_string(ttf->minor) + "." + std::to_string(ttf->patch);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log,
+                         const std::string& pictureFolder)
+    : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, disk_, log),
+      texts_(renderer, fonts_, disk_) {
+    if (!pictureFolder.empty()) disk_.Open(pictureFolder, PaintVersion(), log);
     size_ = ScreenSize();
 }
 
@@ -86,10 +91,28 @@ float SdlRenderer::Unit() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     size_ = ScreenSize();
+    frame_.Begin(clear, size_);
+}
+
+void SdlRenderer::DrawRecorded() {
+    ++presented_;
+    sprites_.NextFrame(presented_);
+    texts_.NextFrame(presented_);
+    standInDrawn_ = false;
     ApplyClip(std::nullopt);
+    const Color clear = frame_.clear();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+    for (std::size_t i = 0; i < frame_.size(); ++i)
+        std::visit(
+            [this](const auto& call) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(call)>, QuadCommand>)
+                    PaintQuad(call);
+                else
+                    PaintText(call);
+            },
+            frame_.at(i));
 }
 
 // The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
@@ -113,6 +136,8 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
+    ++draws_.pictures;
+    draws_.pixels += static_cast<double>(place.dst.w) * place.dst.h;
     // The plain copy where nothing turns: the CPU renderer's turning path is far slower.
     if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, nullptr, &place.dst);
@@ -128,6 +153,8 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
         v[i] = {frame.Corner(i), c, {0, 0}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+    ++draws_.pictures;
+    draws_.pixels += static_cast<double>(frame.width()) * frame.height();
 }
 
 void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
@@ -140,13 +167,14 @@ void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, 
     Copy(image.texture, place);
 }
 
-void SdlRenderer::DrawQuad(const QuadCommand& cmd) {
+void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
     if (cmd.color.a == 0 || !ApplyClip(cmd.clip)) return;
     const QuadFrame frame(cmd.corners, size_.y);
     if (!OnScreenSize(frame.width()) || !OnScreenSize(frame.height())) return;
     if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
     const SpriteKey key = ParseSpriteKey(cmd.sprite.key);
     const SpriteImage image = sprites_.Get(key, frame.width(), frame.height(), Unit());
+    standInDrawn_ = standInDrawn_ || image.standIn;
     // The body fills the quad (or, keeping its shape, fits inside it); the rest reaches past.
     float bodyW = frame.width(), bodyH = frame.height();
     if (cmd.preserveAspect && image.body.w > 0 && image.body.h > 0) {
@@ -162,19 +190,7 @@ void SdlRenderer::DrawQuad(const QuadCommand& cmd) {
                 cmd.color);
 }
 
-const SdlRenderer::TextImage* SdlRenderer::TextFor(const TextCommand& cmd, int renderSize,
-                                                   float wrapWidth) {
-    const std::string key = TextKey(cmd, renderSize, wrapWidth);
-    if (TextImage* found = texts_.Find(key)) return found;
-    const TextStyle style{cmd.font.key, renderSize, wrapWidth, LineAlign(cmd.align), cmd.color};
-    const Pixels px = painter_.Paint(cmd.text, style);
-    ++textsPainted_;
-    TextImage image{MakeTexture(renderer_, px), static_cast<float>(px.width),
-                    static_cast<float>(px.height)};
-    return &texts_.Insert(key, std::move(image), px.bytes() + 64);
-}
-
-void SdlRenderer::DrawText(const TextCommand& cmd) {
+void SdlRenderer::PaintText(const TextCommand& cmd) {
     if (cmd.text.empty() || cmd.color.a == 0 || !(cmd.pixelSize >= 1 && cmd.pixelSize < 4096))
         return;
     if (!ApplyClip(cmd.clip)) return;
@@ -184,19 +200,35 @@ void SdlRenderer::DrawText(const TextCommand& cmd) {
     const int renderSize = std::clamp(static_cast<int>(std::lround(cmd.pixelSize)), 1, 512);
     const float toScreen = cmd.pixelSize / static_cast<float>(renderSize);
     const float wrapWidth = cmd.wrap ? std::max(1.f, frame.width() / toScreen) : 0.f;
-    const TextImage* text = TextFor(cmd, renderSize, wrapWidth);
-    if (!text || !text->texture) return;
-    const float w = text->width * toScreen, h = text->height * toScreen;
+    const TextImage text =
+        texts_.Get(cmd.text, cmd.font.key, renderSize, wrapWidth, LineAlign(cmd.align), cmd.color);
+    if (!text.texture) return;
+    standInDrawn_ = standInDrawn_ || text.standIn;
+    // A stand-in painted at another size is drawn scaled by its own.
+    const float scale = cmd.pixelSize / static_cast<float>(std::max(1, text.paintedSize));
+    const float w = text.width * scale, h = text.height * scale;
     const float x = (frame.width() - w) * static_cast<float>(LineAlign(cmd.align) + 1) / 2;
     const float y = (frame.height() - h) * static_cast<float>(RowAlign(cmd.align) + 1) / 2;
     Placement place = frame.Place(x, y, w, h);
     SnapIfUpright(place);
-    SDL_SetTextureColorMod(text->texture.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(text->texture.get(), cmd.color.a);
-    Copy(text->texture.get(), place);
+    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(text.texture, cmd.color.a);
+    Copy(text.texture, place);
 }
 
 void SdlRenderer::EndFrame() {
+    if (!redraw_ && presented_ > 0 && frame_.Same(shown_)) return; // nothing moved
+    DrawRecorded();
+    // A stand-in on screen is swapped for its exact picture within a few frames.
+    redraw_ = standInDrawn_;
+    KeepFrame();
+    SDL_RenderPresent(renderer_);
+    std::swap(frame_, shown_);
+    lastDraws_ = std::exchange(draws_, {});
+    if (presented_ == 1 && onFirstPresent) onFirstPresent();
+}
+
+void SdlRenderer::KeepFrame() {
     if (keepFrames_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -211,8 +243,6 @@ void SdlRenderer::EndFrame() {
             log_("readpixels",
                  std::string("screenshot: cannot read the frame back: ") + SDL_GetError());
     }
-    SDL_RenderPresent(renderer_);
-    if (++presented_ == 1 && onFirstPresent) onFirstPresent();
 }
 
 bool SdlRenderer::SaveLastFrame(const std::string& path) {
@@ -222,20 +252,17 @@ bool SdlRenderer::SaveLastFrame(const std::string& path) {
     }
     // The frame is opaque; a PNG without alpha reads the same everywhere.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(lastFrame_, SDL_PIXELFORMAT_RGB24, 0);
-    // The file is closed here, not by the encoder, so that a failed flush (a full disk) is
-    // seen: the encoder ignores how closing goes.
-    SDL_RWops* file = rgb ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
-    bool ok = file && IMG_SavePNG_RW(rgb, file, 0) == 0;
-    if (file && SDL_RWclose(file) != 0) ok = false;
+    std::string why = rgb ? "" : SDL_GetError();
+    const bool ok = rgb && WritePngRgb(path, rgb->pixels, rgb->w, rgb->h, rgb->pitch, why);
     if (rgb) SDL_FreeSurface(rgb);
-    log_.Log(ok ? "screenshot: wrote " + path
-                : "screenshot: cannot write " + path + ": " + IMG_GetError());
+    log_.Log(ok ? "screenshot: wrote " + path : "screenshot: cannot write " + path + ": " + why);
     return ok;
 }
 
 void SdlRenderer::ResetTextures() {
     sprites_.Clear();
     texts_.Clear();
+    redraw_ = true;
 }
 
 } // namespace engine::sdl

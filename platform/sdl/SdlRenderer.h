@@ -2,11 +2,12 @@
 
 #include "AssetLocator.h"
 #include "FontKit.h"
+#include "FrameRecord.h"
 #include "LogOnce.h"
+#include "PictureCache.h"
 #include "QuadFrame.h"
 #include "SpriteKit.h"
-#include "TextPainter.h"
-#include "Textures.h"
+#include "TextPictures.h"
 #include "platform/Platform.h"
 
 #include <SDL.h>
@@ -18,16 +19,19 @@
 namespace engine::sdl {
 
 /// The engine's renderer on an SDL renderer: quads with the art kit's pictures, text in the
-/// kit's fonts, in screen pixels with the origin at the bottom-left.
+/// kit's fonts, in screen pixels with the origin at the bottom-left. A frame's draw calls are
+/// recorded and drawn at its end, and a frame that would draw just what is on the screen is
+/// not drawn again. With a picture folder, painted pictures are kept there between launches.
 class SdlRenderer : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log);
+    SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log,
+                const std::string& pictureFolder = "");
     ~SdlRenderer() override;
 
     Vec2 ScreenSize() const override;
     void BeginFrame(Color clear) override;
-    void DrawQuad(const QuadCommand& cmd) override;
-    void DrawText(const TextCommand& cmd) override;
+    void DrawQuad(const QuadCommand& cmd) override { frame_.Add(cmd); }
+    void DrawText(const TextCommand& cmd) override { frame_.Add(cmd); }
     void EndFrame() override;
 
     /// Keeps a copy of each frame from now on, read back before it is shown.
@@ -36,37 +40,50 @@ class SdlRenderer : public Renderer {
     bool SaveLastFrame(const std::string& path);
     /// Forgets every texture, after the graphics device lost them.
     void ResetTextures();
+    /// Draws the next frame even if nothing changed (the window was uncovered).
+    void RedrawNext() { redraw_ = true; }
     /// Called once, right after the first frame is on the screen.
     std::function<void()> onFirstPresent;
     std::uint64_t framesPresented() const { return presented_; }
     /// How many text pictures were painted; a label that does not change is painted once.
-    std::size_t textsPainted() const { return textsPainted_; }
+    std::size_t textsPainted() const { return texts_.painted(); }
+    /// How many shape pictures were painted, and the bytes of those held now.
+    std::size_t shapesPainted() const { return sprites_.shapesPainted(); }
+    std::size_t shapeBytes() const { return sprites_.shapeBytes(); }
+    /// The pictures of the last frame drawn, and the screen pixels they covered together.
+    struct FrameDraws {
+        int pictures = 0;
+        double pixels = 0;
+    };
+    FrameDraws lastDraws() const { return lastDraws_; }
 
   private:
-    struct TextImage {
-        TexturePtr texture;
-        float width = 0, height = 0;
-    };
+    void DrawRecorded();
+    void PaintQuad(const QuadCommand& cmd);
+    void PaintText(const TextCommand& cmd);
     void Copy(SDL_Texture* texture, const Placement& place);
     void DrawPlain(const QuadFrame& frame, Color color);
     void DrawPicture(const SpriteImage& image, const Placement& place, Color color);
-    const TextImage* TextFor(const TextCommand& cmd, int renderSize, float wrapWidth);
+    void KeepFrame();
     float Unit() const;
     /// Sets the clip of the draws that follow; false when nothing of them can show.
     bool ApplyClip(const std::optional<Rect>& clip);
 
     SDL_Renderer* renderer_;
     LogOnce log_;
+    PictureCache disk_;
     FontKit fonts_;
     SpriteKit sprites_;
-    TextPainter painter_;
-    LruCache<TextImage> texts_;
+    TextPictures texts_;
+    FrameRecord frame_, shown_;
     Vec2 size_;
     std::optional<SDL_Rect> clip_;
     bool keepFrames_ = false;
+    bool redraw_ = true;
+    bool standInDrawn_ = false;
     SDL_Surface* lastFrame_ = nullptr;
     std::uint64_t presented_ = 0;
-    std::size_t textsPainted_ = 0;
+    FrameDraws draws_, lastDraws_;
 };
 
 } // namespace engine::sdl

@@ -97,6 +97,12 @@ FramePacer::FramePacer() : last_(SDL_GetPerformanceCounter()) {}
 double FramePacer::Wait() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / 60.0;
+    // The first frame goes on the screen at once: there is no frame before it to wait out.
+    if (first_) {
+        first_ = false;
+        last_ = SDL_GetPerformanceCounter();
+        return target;
+    }
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
     if (elapsed < target - 0.001) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
     const Uint64 now = SDL_GetPerformanceCounter();

@@ -53,6 +53,7 @@ class FramePacer {
 
   private:
     Uint64 last_;
+    bool first_ = true;
 };
 
 } // namespace engine::sdl

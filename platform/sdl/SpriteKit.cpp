@@ -9,7 +9,8 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr size_t kShapeEntries = 384, kShapeBytes = 96u << 20;
+constexpr size_t kShapeEntries = 384, kShapeBytes = 64u << 20;
+constexpr size_t kEmojiEntries = 256, kEmojiBytes = 24u << 20;
 /// Larger shapes (a runaway tween) are painted this large and stretched.
 constexpr float kLargestShape = 2048;
 
@@ -44,9 +45,9 @@ Wobble WobbleOf(const SpriteKey& key) {
     return key.family == "emoji" ? emoji[key.drawing] : shape[key.drawing];
 }
 
-SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, LogFn log)
-    : renderer_(renderer), fonts_(fonts), log_(std::move(log)),
-      shapes_(kShapeEntries, kShapeBytes) {}
+SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log)
+    : renderer_(renderer), fonts_(fonts), disk_(disk), log_(std::move(log)),
+      emoji_(kEmojiEntries, kEmojiBytes), shapes_(renderer, disk, kShapeEntries, kShapeBytes) {}
 
 SpriteKit::Owned SpriteKit::Upload(const Pixels& pixels, SDL_FRect body) {
     Owned owned{MakeTexture(renderer_, pixels), {}};
@@ -65,26 +66,49 @@ SpriteImage SpriteKit::Get(const SpriteKey& key, float width, float height, floa
     return Placeholder(key.family + ":" + key.name);
 }
 
-std::vector<SpriteKit::Owned> SpriteKit::MakeEmoji(const std::string& glyph) {
-    std::vector<Owned> levels;
-    if (!fonts_.HasEmoji(DecodeUtf8(glyph))) return levels;
+// The emoji at its full size: kept on disk, else painted from the pictures or the font;
+// empty when there is no such emoji.
+Pixels SpriteKit::EmojiSource(const std::string& glyph) {
+    const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + glyph;
+    if (std::optional<KeptPicture> kept = disk_.Load(family, 0, 0)) return std::move(kept->pixels);
+    if (!fonts_.HasEmoji(DecodeUtf8(glyph))) return {};
     Pixels px = fonts_.PaintEmoji(glyph);
-    // Smaller copies made by halving, so small emoji stay smooth instead of grainy.
+    disk_.Store(family, 0, 0, KeptPicture{px, {}});
+    return px;
+}
+
+// The emoji at its full size, with smaller copies made by halving, down to the size asked
+// for, so small emoji stay smooth instead of grainy; none when there is no such emoji.
+std::vector<SpriteKit::Owned> SpriteKit::MakeEmoji(const std::string& glyph, float size) {
+    std::vector<Owned> levels;
+    Pixels px = EmojiSource(glyph);
     while (!px.empty()) {
         levels.push_back(
             Upload(px, {0, 0, static_cast<float>(px.width), static_cast<float>(px.height)}));
-        if (px.width < 24 || px.height < 24) break;
+        if (px.width < 24 || px.height < 24 || std::max(px.width, px.height) < size * 2) break;
         px = HalfSize(px);
     }
     return levels;
 }
 
 SpriteImage SpriteKit::Emoji(const std::string& glyph, float size) {
-    auto it = emoji_.find(glyph);
-    if (it == emoji_.end()) it = emoji_.emplace(glyph, MakeEmoji(glyph)).first;
-    if (it->second.empty()) return Placeholder("emoji:" + glyph);
-    const Owned* pick = &it->second.front();
-    for (const Owned& level : it->second)
+    std::vector<Owned>* levels = emoji_.Find(glyph);
+    // Made again when drawn smaller than its smallest copy so far (which is not the last).
+    const auto tooLarge = [&] {
+        const SpriteImage& last = levels->back().image;
+        return std::max(last.width, last.height) >= size * 2 && last.width >= 24 &&
+               last.height >= 24;
+    };
+    if (!levels || (!levels->empty() && tooLarge())) {
+        std::vector<Owned> made = MakeEmoji(glyph, size);
+        size_t bytes = 64;
+        for (const Owned& level : made)
+            bytes += static_cast<size_t>(level.image.width * level.image.height) * 4;
+        levels = &emoji_.Insert(glyph, std::move(made), bytes);
+    }
+    if (levels->empty()) return Placeholder("emoji:" + glyph);
+    const Owned* pick = &levels->front();
+    for (const Owned& level : *levels)
         if (std::max(level.image.width, level.image.height) >= size) pick = &level;
     return pick->image;
 }
@@ -96,20 +120,28 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, int drawing, float width, float hei
     const int w = paper ? SnapSize(width / 4) * 4 : SnapSize(width),
               h = paper ? SnapSize(height / 4) * 4 : SnapSize(height);
     const float snappedUnit = std::max(0.1f, std::round(unit * 20.f) / 20.f);
-    const std::string cacheKey = std::to_string(static_cast<int>(kind)) + "#" +
-                                 std::to_string(drawing) + "@" + std::to_string(w) + "x" +
-                                 std::to_string(h) + "u" + std::to_string(snappedUnit);
-    if (Owned* found = shapes_.Find(cacheKey)) return found->image;
-    const ShapeImage painted = PaintShape(kind, w, h, snappedUnit, drawing);
-    // A coarser picture (the paper) keeps its body rect in its own pixels.
-    const float sx = static_cast<float>(painted.pixels.width - painted.padLeft - painted.padRight) /
-                     static_cast<float>(w);
-    const float sy =
-        static_cast<float>(painted.pixels.height - painted.padTop - painted.padBottom) /
-        static_cast<float>(h);
-    const SDL_FRect body{static_cast<float>(painted.padLeft), static_cast<float>(painted.padTop),
-                         w * sx, h * sy};
-    return shapes_.Insert(cacheKey, Upload(painted.pixels, body), painted.pixels.bytes()).image;
+    const std::string family = "shape|" + std::to_string(static_cast<int>(kind)) + "#" +
+                               std::to_string(drawing) + "u" + std::to_string(snappedUnit);
+    const PictureShelf::Found found = shapes_.Get(family, {w, h}, [&] {
+        const ShapeImage painted = PaintShape(kind, w, h, snappedUnit, drawing);
+        // A coarser picture (the paper) keeps its body rect in its own pixels.
+        const float sx =
+            static_cast<float>(painted.pixels.width - painted.padLeft - painted.padRight) /
+            static_cast<float>(w);
+        const float sy =
+            static_cast<float>(painted.pixels.height - painted.padTop - painted.padBottom) /
+            static_cast<float>(h);
+        return KeptPicture{painted.pixels,
+                           {static_cast<float>(painted.padLeft), static_cast<float>(painted.padTop),
+                            w * sx, h * sy}};
+    });
+    const ShelvedPicture& p = *found.picture;
+    return {p.texture.get(),
+            static_cast<float>(p.width),
+            static_cast<float>(p.height),
+            {p.body[0], p.body[1], p.body[2], p.body[3]},
+            p.opaque,
+            found.standIn};
 }
 
 SpriteImage SpriteKit::Placeholder(const std::string& key) {
@@ -125,8 +157,16 @@ SpriteImage SpriteKit::Placeholder(const std::string& key) {
     return placeholder_.image;
 }
 
+void SpriteKit::NextFrame(std::uint64_t frame) {
+    frame_ = frame;
+    emoji_.SetFrame(frame);
+    shapes_.NextFrame(frame);
+    if (frame % 10 == 0 && frame > PictureShelf::kKeepFrames)
+        emoji_.DropUnusedSince(frame - PictureShelf::kKeepFrames);
+}
+
 void SpriteKit::Clear() {
-    emoji_.clear();
+    emoji_.Clear();
     shapes_.Clear();
     placeholder_ = {};
 }

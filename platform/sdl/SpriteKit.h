@@ -2,10 +2,10 @@
 
 #include "FontKit.h"
 #include "LogOnce.h"
+#include "PictureShelf.h"
 #include "ShapePainter.h"
 #include "Textures.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@ struct SpriteImage {
     SDL_Texture* texture = nullptr;
     float width = 0, height = 0;
     SDL_FRect body{};
-    bool opaque = false; ///< no pixel lets anything through (the paper)
+    bool opaque = false;  ///< no pixel lets anything through (the paper)
+    bool standIn = false; ///< painted for a near size while this one is moving
 };
 
 /// How a wobble drawing sits: a small turn and an offset as a share of the quad's size.
@@ -35,16 +36,21 @@ Wobble WobbleOf(const SpriteKey& key);
 
 /// Makes and keeps the textures of the art kit: emoji rendered once from the colour emoji
 /// font with smaller copies for small sizes, shapes painted for the size they are drawn at.
+/// Both are kept on disk between launches when a picture cache is given, and let go once
+/// they have not been drawn for a while.
 class SpriteKit {
   public:
-    SpriteKit(SDL_Renderer* renderer, FontKit& fonts, LogFn log);
+    SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log);
 
     /// The picture for a key drawn `width` x `height` screen pixels, `unit` pixels to a canvas
     /// unit; an unknown key logs once and gives the placeholder.
     SpriteImage Get(const SpriteKey& key, float width, float height, float unit);
+    /// A new frame is drawn: pictures left undrawn for long go.
+    void NextFrame(std::uint64_t frame);
     /// Drops every texture (the renderer lost them, or the art should be made again).
     void Clear();
     size_t shapeBytes() const { return shapes_.bytes(); }
+    size_t shapesPainted() const { return shapes_.painted(); }
 
   private:
     struct Owned {
@@ -55,14 +61,17 @@ class SpriteKit {
     SpriteImage Shape(ShapeKind kind, int drawing, float width, float height, float unit);
     SpriteImage Placeholder(const std::string& key);
     Owned Upload(const Pixels& pixels, SDL_FRect body);
-    std::vector<Owned> MakeEmoji(const std::string& glyph);
+    Pixels EmojiSource(const std::string& glyph);
+    std::vector<Owned> MakeEmoji(const std::string& glyph, float size);
 
     SDL_Renderer* renderer_;
     FontKit& fonts_;
+    PictureCache& disk_;
     LogOnce log_;
-    std::map<std::string, std::vector<Owned>> emoji_; ///< each glyph with its smaller copies
-    LruCache<Owned> shapes_;
+    LruCache<std::vector<Owned>> emoji_; ///< each glyph with its smaller copies
+    PictureShelf shapes_;
     Owned placeholder_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace engine::sdl

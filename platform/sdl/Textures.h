@@ -3,6 +3,7 @@
 #include "Pixels.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -21,26 +22,36 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, const Pixels& pixels);
 Pixels PixelsOf(SDL_Surface* surface);
 
 /// Values by key, the least recently used dropped first once there are too many or they
-/// hold too many bytes.
+/// hold too many bytes, or once they have gone unused for long (see `DropUnusedSince`).
 template <class Value> class LruCache {
   public:
     LruCache(size_t maxEntries, size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
+
+    /// The frame that finds and inserts from now on count as uses in.
+    void SetFrame(std::uint64_t frame) { frame_ = frame; }
 
     Value* Find(const std::string& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, it->second);
+        it->second->used = frame_;
         return &it->second->value;
     }
 
     Value& Insert(const std::string& key, Value value, size_t bytes) {
         if (auto it = index_.find(key); it != index_.end()) Erase(it->second);
-        order_.push_front({key, std::move(value), bytes});
+        order_.push_front({key, std::move(value), bytes, frame_});
         index_[key] = order_.begin();
         bytes_ += bytes;
         while (order_.size() > 1 && (order_.size() > maxEntries_ || bytes_ > maxBytes_))
             Erase(std::prev(order_.end()));
         return order_.front().value;
+    }
+
+    /// Drops every value last used before `frame`.
+    void DropUnusedSince(std::uint64_t frame) {
+        while (!order_.empty() && order_.back().used < frame)
+            Erase(std::prev(order_.end()));
     }
 
     void Clear() {
@@ -56,6 +67,7 @@ template <class Value> class LruCache {
         std::string key;
         Value value;
         size_t bytes;
+        std::uint64_t used;
     };
     void Erase(typename std::list<Entry>::iterator it) {
         bytes_ -= it->bytes;
@@ -64,6 +76,7 @@ template <class Value> class LruCache {
     }
 
     size_t maxEntries_, maxBytes_, bytes_ = 0;
+    std::uint64_t frame_ = 0;
     std::list<Entry> order_;
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
 };

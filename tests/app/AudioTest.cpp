@@ -1,4 +1,4 @@
-// Sound through SDL_mixer on SDL's dummy audio driver.
+// Sound through the game's own mixer on SDL's dummy audio driver.
 
 #include "RunProgram.h"
 #include "platform/sdl/MixLimiter.h"
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,36 @@ TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
     EXPECT_EQ(atFullScale, 0) << "of " << samples.size() << " samples";
     EXPECT_LT(loudest, 32000);
     EXPECT_GT(loudest, 16000) << "the effects are loud, not buried";
+}
+
+// The program opens the device after its first frame: what started before is heard then.
+TEST(AudioMix, VoicesStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
+    apptest::ScratchDir dir;
+    const std::string file = dir / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        AssetLocator assets;
+        std::vector<std::string> log;
+        SdlAudio audio(
+            assets, [&log](const std::string& l) { log.push_back(l); }, true);
+        const VoiceId music = audio.Play({"music_menu"}, true, 1);
+        ASSERT_GT(music, 0);
+        EXPECT_TRUE(audio.IsPlaying(music));
+        EXPECT_FALSE(std::filesystem::exists(file)) << "no device is open yet";
+        audio.Open();
+        ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
+        SDL_Delay(500);
+        EXPECT_TRUE(audio.IsPlaying(music));
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const std::string bytes = apptest::ReadFile(file);
+    ASSERT_GT(bytes.size(), 44100u);
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](std::int16_t s) {
+        return std::abs(s) > 1000;
+    })) << "the music is heard";
 }
 
 // Quiet sound passes at the level it would have had without the mixer's room; a loud burst

@@ -1,5 +1,6 @@
 // The art kit drawn for real on SDL's software renderer: pictures, placeholders, text.
 
+#include "KitScreen.h"
 #include "platform/sdl/QuadFrame.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextLayout.h"
@@ -12,56 +13,9 @@ namespace {
 
 using namespace engine;
 using namespace engine::sdl;
-
-/// A 300 x 300 screen in memory with the game's renderer on it.
-class KitScreen {
-  public:
-    static constexpr int kSize = 300;
-    KitScreen() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
-        renderer_ = std::make_unique<SdlRenderer>(
-            sdlRenderer_, assets_, [this](const std::string& l) { log.push_back(l); });
-    }
-    ~KitScreen() {
-        renderer_.reset();
-        SDL_DestroyRenderer(sdlRenderer_);
-        SDL_FreeSurface(surface_);
-    }
-    SdlRenderer& renderer() { return *renderer_; }
-    /// A pixel with y up from the bottom, as the engine counts.
-    Color At(int x, int y) const {
-        const auto* row =
-            static_cast<const Uint8*>(surface_->pixels) + (kSize - 1 - y) * surface_->pitch;
-        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
-        return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
-                255};
-    }
-    int CountLog(const std::string& part) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
-    }
-    std::vector<std::string> log;
-
-  private:
-    AssetLocator assets_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
-};
-
-Quad Box(float x0, float y0, float x1, float y1) {
-    return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
-}
-
-void DrawFrames(KitScreen& screen, int frames, const std::function<void(Renderer&)>& draw) {
-    for (int i = 0; i < frames; ++i) {
-        screen.renderer().BeginFrame(Color::White());
-        draw(screen.renderer());
-        screen.renderer().EndFrame();
-    }
-}
+using kittest::Box;
+using kittest::DrawFrames;
+using kittest::KitScreen;
 
 TEST(Kit, UnknownPicturesShowThePlaceholderAndLogOnce) {
     for (const char* key : {"emoji:nothing", "shape:hexagon", "sparkle"}) {

@@ -8,10 +8,10 @@
 
 #include "platform/sdl/EmojiPictures.h"
 #include "platform/sdl/FontKit.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/TextLayout.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,15 +57,6 @@ std::set<std::u32string> EmojiIn(const std::vector<fs::path>& files, FontKit& fo
     return found;
 }
 
-bool WritePng(const Pixels& px, const fs::path& path) {
-    std::vector<std::uint32_t> argb = px.argb;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        argb.data(), px.width, px.height, 32, px.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    const bool ok = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
-    if (surface) SDL_FreeSurface(surface);
-    return ok;
-}
-
 /// Old pictures go first: a folder always holds exactly what the sources use now.
 void ClearOld(const fs::path& out) {
     fs::create_directories(out);
@@ -96,8 +87,9 @@ int main(int argc, char** argv) {
     for (const std::u32string& cluster : emoji) {
         const std::string stem = EmojiPictures::StemOf(cluster);
         const Pixels px = fonts.PaintEmoji(EncodeUtf8(cluster));
-        if (px.empty() || !WritePng(px, out / (stem + ".png"))) {
-            Log("cannot paint " + EncodeUtf8(cluster) + " (" + stem + "): " + IMG_GetError());
+        std::string why = "the font has no such emoji";
+        if (px.empty() || !WritePngArgb((out / (stem + ".png")).string(), px, why)) {
+            Log("cannot paint " + EncodeUtf8(cluster) + " (" + stem + "): " + why);
             return 1;
         }
         index << stem << "\n";

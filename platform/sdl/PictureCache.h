@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LogOnce.h"
+#include "Pixels.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::sdl {
+
+/// A painted picture as kept: its pixels and where its body lies in them.
+struct KeptPicture {
+    Pixels pixels;
+    std::array<float, 4> body{}; ///< x, y, width, height in the picture's pixels
+};
+
+/// Pictures painted in an earlier run (shapes, texts, emoji), kept on disk by everything they
+/// were painted from, so that a launch shows its first frame without painting. A picture
+/// belongs to a family (all it was painted from but its size) and has a size in the family's
+/// own terms. A file that is damaged, foreign or written by another painter is ignored with
+/// one log line and painted again; a folder that cannot be written keeps nothing.
+class PictureCache {
+  public:
+    /// Keeps nothing until opened: a renderer without a folder paints every picture itself.
+    PictureCache() : log_(nullptr) {}
+    /// Keeps pictures in `folder` (made when missing) from now on. `version` names the
+    /// painters: pictures of another version are never read. At most `budget` bytes stay,
+    /// the longest unused files going first when the cache closes.
+    void Open(const std::string& folder, const std::string& version, LogFn log,
+              std::uint64_t budget = kDefaultBudget);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    static constexpr std::uint64_t kDefaultBudget = 96ull << 20;
+
+    bool enabled() const { return !folder_.empty(); }
+    std::optional<KeptPicture> Load(const std::string& family, int width, int height);
+    void Store(const std::string& family, int width, int height, const KeptPicture& picture);
+    /// The sizes kept of a family, as the folder held them when first asked.
+    std::vector<std::pair<int, int>> Sizes(const std::string& family);
+
+  private:
+    std::string PathOf(std::uint64_t familyHash, int width, int height) const;
+    void ReadListing();
+    void Prune() const;
+
+    std::string folder_, version_;
+    std::uint64_t budget_ = kDefaultBudget;
+    LogOnce log_;
+    bool listed_ = false;
+    std::map<std::uint64_t, std::vector<std::pair<int, int>>> sizes_;
+};
+
+/// FNV-1a: the hash of the file names and of the pixels kept (the same on every machine).
+std::uint64_t HashOf(const void* data, std::size_t bytes);
+inline std::uint64_t HashOf(const std::string& text) {
+    return HashOf(text.data(), text.size());
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,156 @@
+#include "PictureFile.h"
+
+#include <cstring>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr char kMagic[8] = {'W', 'O', 'B', 'P', 'I', 'C', '1', '\n'};
+constexpr std::uint32_t kRun = 0x80000000u;
+/// No picture of the game comes near this; a larger one in a file is damage.
+constexpr std::uint32_t kLargestSide = 8192, kLongestFamily = 1u << 16;
+
+struct Writer {
+    std::vector<unsigned char>& out;
+    void Bytes(const void* p, size_t n) {
+        const size_t at = out.size();
+        out.resize(at + n);
+        std::memcpy(out.data() + at, p, n);
+    }
+    template <class T> void Value(T v) { Bytes(&v, sizeof v); }
+};
+
+struct Reader {
+    const std::vector<unsigned char>& in;
+    size_t at = 0;
+    bool Bytes(void* p, size_t n) {
+        if (n > in.size() - at) return false;
+        std::memcpy(p, in.data() + at, n);
+        at += n;
+        return true;
+    }
+    template <class T> bool Value(T& v) { return Bytes(&v, sizeof v); }
+};
+
+/// Runs of one pixel as (kRun | count, pixel); the rest as (count, pixels...).
+void EncodeRuns(const std::vector<std::uint32_t>& px, Writer& w) {
+    size_t i = 0;
+    while (i < px.size()) {
+        size_t run = 1;
+        while (i + run < px.size() && px[i + run] == px[i] && run < 0x7fffffff)
+            ++run;
+        if (run >= 3) {
+            w.Value(kRun | static_cast<std::uint32_t>(run));
+            w.Value(px[i]);
+            i += run;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < px.size() && end - i < 0x7fffffff &&
+               !(end + 2 < px.size() && px[end] == px[end + 1] && px[end] == px[end + 2]))
+            ++end;
+        w.Value(static_cast<std::uint32_t>(end - i));
+        w.Bytes(px.data() + i, (end - i) * 4);
+        i = end;
+    }
+}
+
+// Fills `px` up to `size` pixels as it reads, so no pixel is written twice.
+bool DecodeRuns(Reader& r, std::vector<std::uint32_t>& px, size_t size) {
+    px.clear();
+    px.reserve(size);
+    while (px.size() < size) {
+        std::uint32_t control = 0;
+        if (!r.Value(control)) return false;
+        const size_t count = control & ~kRun;
+        if (count == 0 || count > size - px.size()) return false;
+        if (control & kRun) {
+            std::uint32_t pixel = 0;
+            if (!r.Value(pixel)) return false;
+            px.insert(px.end(), count, pixel);
+            continue;
+        }
+        const size_t at = px.size();
+        px.resize(at + count);
+        if (!r.Bytes(px.data() + at, count * 4)) return false;
+    }
+    return r.at == r.in.size();
+}
+
+/// A check of the pixels, four lanes at once.
+std::uint64_t ChecksumOf(const std::vector<std::uint32_t>& px) {
+    std::uint64_t lane[4] = {14695981039346656037ull, 1, 2, 3};
+    const size_t words = px.size() / 2;
+    for (size_t i = 0; i < words; ++i) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, px.data() + i * 2, 8);
+        lane[i & 3] = (lane[i & 3] ^ w) * 1099511628211ull;
+    }
+    std::uint64_t h = px.size() % 2 ? px.back() : 0;
+    for (std::uint64_t l : lane)
+        h = (h ^ l ^ (l >> 31)) * 1099511628211ull;
+    return h;
+}
+
+} // namespace
+
+std::vector<unsigned char> EncodePicture(const std::string& family, int width, int height,
+                                         const KeptPicture& picture) {
+    std::vector<unsigned char> out;
+    out.reserve(64 + family.size() + picture.pixels.bytes() / 4);
+    Writer w{out};
+    w.Bytes(kMagic, sizeof kMagic);
+    w.Value(static_cast<std::uint32_t>(family.size()));
+    w.Bytes(family.data(), family.size());
+    w.Value(static_cast<std::int32_t>(width));
+    w.Value(static_cast<std::int32_t>(height));
+    w.Value(static_cast<std::int32_t>(picture.pixels.width));
+    w.Value(static_cast<std::int32_t>(picture.pixels.height));
+    for (float b : picture.body)
+        w.Value(b);
+    w.Value(ChecksumOf(picture.pixels.argb));
+    EncodeRuns(picture.pixels.argb, w);
+    return out;
+}
+
+std::optional<KeptPicture> DecodePicture(const std::vector<unsigned char>& bytes,
+                                         const std::string& family, int width, int height,
+                                         std::string& why) {
+    Reader r{bytes};
+    char magic[sizeof kMagic];
+    std::uint32_t familySize = 0;
+    if (!r.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0 ||
+        !r.Value(familySize) || familySize > kLongestFamily) {
+        why = "not a picture of this game";
+        return std::nullopt;
+    }
+    std::string kept(familySize, '\0');
+    std::int32_t w = 0, h = 0, pw = 0, ph = 0;
+    if (!r.Bytes(kept.data(), familySize) || !r.Value(w) || !r.Value(h) || kept != family ||
+        w != width || h != height) {
+        why = "it holds another picture";
+        return std::nullopt;
+    }
+    KeptPicture picture;
+    std::uint64_t check = 0;
+    bool ok = r.Value(pw) && r.Value(ph) && pw > 0 && ph > 0 &&
+              static_cast<std::uint32_t>(pw) <= kLargestSide &&
+              static_cast<std::uint32_t>(ph) <= kLargestSide;
+    for (float& b : picture.body)
+        ok = ok && r.Value(b);
+    if (ok && r.Value(check)) {
+        picture.pixels.width = pw;
+        picture.pixels.height = ph;
+        ok =
+            DecodeRuns(r, picture.pixels.argb, static_cast<size_t>(pw) * static_cast<size_t>(ph)) &&
+            ChecksumOf(picture.pixels.argb) == check;
+    }
+    if (!ok) {
+        why = "it is cut short or damaged";
+        return std::nullopt;
+    }
+    return picture;
+}
+
+} // namespace engine::sdl

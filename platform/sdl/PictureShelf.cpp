@@ -1,0 +1,71 @@
+#include "PictureShelf.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture) {
+    const Pixels& px = picture.pixels;
+    const bool opaque = std::all_of(px.argb.begin(), px.argb.end(),
+                                    [](std::uint32_t p) { return (p >> 24) == 255; });
+    return {MakeTexture(renderer, px), px.width, px.height, picture.body, opaque};
+}
+
+PictureShelf::PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries,
+                           size_t maxBytes)
+    : renderer_(renderer), disk_(disk), memory_(maxEntries, maxBytes) {}
+
+std::string PictureShelf::KeyOf(const std::string& family, Size size) {
+    return family + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+PictureShelf::Found PictureShelf::Keep(const std::string& family, Size size,
+                                       const KeptPicture& picture, bool standIn) {
+    ShelvedPicture& kept =
+        memory_.Insert(KeyOf(family, size), Shelve(renderer_, picture), picture.pixels.bytes());
+    standIns_.Add(family, size);
+    return {&kept, size, standIn};
+}
+
+PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, const Paint& paint) {
+    if (const ShelvedPicture* exact = memory_.Find(KeyOf(family, size))) return {exact, size};
+    const bool settled = standIns_.Settled(family, size, frame_);
+    if (!settled) {
+        const auto have = [&](Size s) { return memory_.Find(KeyOf(family, s)) != nullptr; };
+        if (const std::optional<Size> near = standIns_.NearestAtHand(family, size, have))
+            return {memory_.Find(KeyOf(family, *near)), *near, true};
+    }
+    if (std::optional<KeptPicture> kept = disk_.Load(family, size.width, size.height))
+        return Keep(family, size, *kept, false);
+    if (!settled)
+        if (const Found near = NearOnDisk(family, size); near.picture) return near;
+    const KeptPicture painted = paint();
+    ++painted_;
+    disk_.Store(family, size.width, size.height, painted);
+    return Keep(family, size, painted, false);
+}
+
+PictureShelf::Found PictureShelf::NearOnDisk(const std::string& family, Size size) {
+    std::vector<Size> sizes;
+    for (const auto& [w, h] : disk_.Sizes(family))
+        sizes.push_back({w, h});
+    const std::optional<Size> near = StandIns::Nearest(sizes, size);
+    if (!near) return {};
+    std::optional<KeptPicture> kept = disk_.Load(family, near->width, near->height);
+    return kept ? Keep(family, *near, *kept, true) : Found{};
+}
+
+void PictureShelf::NextFrame(std::uint64_t frame) {
+    frame_ = frame;
+    memory_.SetFrame(frame);
+    if (frame % 10 != 0) return;
+    if (frame > kKeepFrames) memory_.DropUnusedSince(frame - kKeepFrames);
+    standIns_.Tidy(frame);
+}
+
+void PictureShelf::Clear() {
+    memory_.Clear();
+    standIns_.Clear();
+}
+
+} // namespace engine::sdl

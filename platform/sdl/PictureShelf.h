@@ -1,0 +1,61 @@
+#pragma once
+
+#include "PictureCache.h"
+#include "StandIns.h"
+#include "Textures.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace engine::sdl {
+
+/// A picture ready to draw as a texture, with where its body lies in it.
+struct ShelvedPicture {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    std::array<float, 4> body{};
+    bool opaque = false; ///< no pixel lets anything through (the paper)
+};
+
+/// The pictures of one kind (shapes, or texts) as textures, found in the cheapest place:
+/// in memory while they are drawn, on disk between launches, painted only when neither has
+/// them; while a size keeps changing a near one stands in (StandIns). Pictures not drawn for
+/// a while are let go, so a level's pictures leave with it.
+class PictureShelf {
+  public:
+    using Size = StandIns::Size;
+    using Paint = std::function<KeptPicture()>;
+    struct Found {
+        const ShelvedPicture* picture = nullptr;
+        Size size;            ///< the size it was made for
+        bool standIn = false; ///< made for another size, stretched for now
+    };
+    /// Drawn frames a picture stays after it was last drawn.
+    static constexpr std::uint64_t kKeepFrames = 30;
+
+    PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries, size_t maxBytes);
+    Found Get(const std::string& family, Size size, const Paint& paint);
+    /// A new frame is drawn: pictures left undrawn for long go.
+    void NextFrame(std::uint64_t frame);
+    void Clear();
+    size_t bytes() const { return memory_.bytes(); }
+    size_t painted() const { return painted_; }
+
+  private:
+    static std::string KeyOf(const std::string& family, Size size);
+    Found Keep(const std::string& family, Size size, const KeptPicture& picture, bool standIn);
+    Found NearOnDisk(const std::string& family, Size size);
+
+    SDL_Renderer* renderer_;
+    PictureCache& disk_;
+    LruCache<ShelvedPicture> memory_;
+    StandIns standIns_;
+    std::uint64_t frame_ = 0;
+    size_t painted_ = 0;
+};
+
+/// A finished picture as a texture.
+ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture);
+
+} // namespace engine::sdl

@@ -1,0 +1,192 @@
+// How the renderer spares work: pictures kept on disk for the next launch, still screens not
+// drawn again, sizes on the move drawn with stand-ins, pictures let go once unused.
+
+#include "KitScreen.h"
+#include "RunProgram.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kittest;
+namespace fs = std::filesystem;
+
+/// A panel, a button with a word on it, and an emoji: one picture of each kind.
+void DrawScene(Renderer& r) {
+    r.DrawQuad({Box(10, 10, 290, 150), {"shape:panel"}, Color{255, 240, 200, 255}, false});
+    r.DrawQuad({Box(30, 170, 200, 260), {"shape:button#2"}, Color{84, 160, 255, 255}, false});
+    r.DrawText(
+        {Box(30, 170, 200, 260), "Lanjut", {"bold"}, 36, Color::White(), TextAlign::Center, false});
+    r.DrawQuad({Box(210, 180, 290, 260), {"emoji:🍌"}, Color::White(), true});
+}
+
+std::vector<fs::path> KeptFiles(const std::string& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pic") files.push_back(entry.path());
+    return files;
+}
+
+TEST(KeptPictures, TheNextLaunchDrawsTheSamePixelsWithoutPainting) {
+    apptest::ScratchDir dir;
+    std::vector<Uint32> first;
+    {
+        KitScreen screen(dir / "pictures");
+        DrawFrames(screen, 1, DrawScene);
+        EXPECT_GT(screen.renderer().shapesPainted(), 0u);
+        EXPECT_GT(screen.renderer().textsPainted(), 0u);
+        first = screen.Pixels();
+    }
+    EXPECT_EQ(KeptFiles(dir / "pictures").size(), 4u) << "panel, button, word and emoji";
+    KitScreen again(dir / "pictures");
+    DrawFrames(again, 1, DrawScene);
+    EXPECT_EQ(again.renderer().shapesPainted(), 0u);
+    EXPECT_EQ(again.renderer().textsPainted(), 0u);
+    EXPECT_TRUE(again.Pixels() == first) << "the kept pictures draw exactly what painting did";
+    EXPECT_TRUE(again.log.empty()) << again.log.front();
+}
+
+// Each way a kept file can go wrong: it is read as missing, painted again and written anew.
+TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
+    // Each damage gets the file and the bytes of another kept picture.
+    using Damage = std::function<void(const std::string& file, const std::string& other)>;
+    const std::vector<std::pair<const char*, Damage>> damages{
+        {"cut short", [](const std::string& f,
+                         const std::string&) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"empty", [](const std::string& f, const std::string&) { fs::resize_file(f, 0); }},
+        {"a byte flipped",
+         [](const std::string& f, const std::string&) {
+             std::string bytes = apptest::ReadFile(f);
+             bytes[bytes.size() * 3 / 4] ^= 0x5a;
+             apptest::WriteFile(f, bytes);
+         }},
+        {"not a picture",
+         [](const std::string& f, const std::string&) { apptest::WriteFile(f, "hello"); }},
+        {"another picture",
+         [](const std::string& f, const std::string& other) { apptest::WriteFile(f, other); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        apptest::ScratchDir dir;
+        std::vector<Uint32> first;
+        {
+            KitScreen screen(dir / "pictures");
+            DrawFrames(screen, 1, DrawScene);
+            first = screen.Pixels();
+        }
+        const std::vector<fs::path> files = KeptFiles(dir / "pictures");
+        ASSERT_EQ(files.size(), 4u);
+        std::vector<std::string> kept;
+        for (const fs::path& f : files)
+            kept.push_back(apptest::ReadFile(f.string()));
+        for (size_t i = 0; i < files.size(); ++i)
+            damage(files[i].string(), kept[(i + 1) % kept.size()]);
+        {
+            KitScreen damaged(dir / "pictures");
+            DrawFrames(damaged, 1, DrawScene);
+            EXPECT_TRUE(damaged.Pixels() == first);
+            EXPECT_EQ(damaged.CountLog("pictures: ignoring"), 4);
+            EXPECT_EQ(damaged.renderer().shapesPainted() + damaged.renderer().textsPainted(), 3u);
+        }
+        KitScreen mended(dir / "pictures");
+        DrawFrames(mended, 1, DrawScene);
+        EXPECT_EQ(mended.renderer().shapesPainted() + mended.renderer().textsPainted(), 0u);
+        EXPECT_TRUE(mended.log.empty());
+    }
+}
+
+// Two copies of the game painting into one folder at once: every file either copy leaves is
+// whole, and the next launch reads all of them.
+TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
+    apptest::ScratchDir dir;
+    const auto run = [&dir](const std::string& shot) {
+        return apptest::RunGame(
+            {"--frames", "30", "--data-dir", dir.path().string(), "--screenshot", dir / shot});
+    };
+    auto first = std::async(std::launch::async, run, "a.png");
+    auto second = std::async(std::launch::async, run, "b.png");
+    for (const apptest::ProgramRun& r : {first.get(), second.get()}) {
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("pictures:"), std::string::npos) << r.output;
+    }
+    for (const auto& entry : fs::directory_iterator(dir / "pictures"))
+        EXPECT_EQ(entry.path().extension(), ".pic") << "a part left behind: " << entry.path();
+    EXPECT_FALSE(KeptFiles(dir / "pictures").empty());
+    const apptest::ProgramRun next = run("c.png");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output.find("pictures: ignoring"), std::string::npos) << next.output;
+}
+
+TEST(KeptPictures, AFolderThatCannotBeMadeKeepsNothingAndSaysSoOnce) {
+    apptest::ScratchDir dir;
+    apptest::WriteFile(dir / "pictures", "a file where the folder would be");
+    KitScreen screen(dir / "pictures");
+    DrawFrames(screen, 3, DrawScene);
+    EXPECT_EQ(screen.CountLog("pictures: cannot keep painted pictures"), 1);
+    KitScreen keepsNothing;
+    DrawFrames(keepsNothing, 1, DrawScene);
+    EXPECT_TRUE(screen.Pixels() == keepsNothing.Pixels()) << "it draws all the same";
+}
+
+TEST(StillScreen, AFrameThatWouldDrawWhatIsShownIsNotDrawnAgain) {
+    KitScreen screen;
+    Color tint{84, 160, 255, 255};
+    const auto draw = [&](Renderer& r) {
+        r.DrawQuad({Box(20, 20, 140, 140), {"shape:circle"}, tint, false});
+    };
+    DrawFrames(screen, 5, draw);
+    EXPECT_EQ(screen.renderer().framesPresented(), 1u);
+    EXPECT_EQ(screen.At(80, 80), tint) << "the screen keeps the last frame drawn";
+    tint = Color{250, 90, 90, 255};
+    DrawFrames(screen, 3, draw);
+    EXPECT_EQ(screen.renderer().framesPresented(), 2u);
+    EXPECT_EQ(screen.At(80, 80), tint);
+    screen.renderer().RedrawNext(); // the window was uncovered
+    DrawFrames(screen, 2, draw);
+    EXPECT_EQ(screen.renderer().framesPresented(), 3u);
+}
+
+// A panel's shake changes its size every frame: stand-ins spare a picture a frame, and once
+// the size holds the exact picture is drawn, as a renderer that never saw the shake draws it.
+TEST(MovingSizes, AShakenShapeIsPaintedAFewTimesAndExactlyOnceItHolds) {
+    KitScreen shaken;
+    const auto panel = [](float half) {
+        return [half](Renderer& r) {
+            r.DrawQuad({Box(150 - half, 150 - half, 150 + half, 150 + half),
+                        {"shape:panel"},
+                        Color{255, 240, 200, 255},
+                        false});
+        };
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        DrawFrames(shaken, 1, panel(80 + 30 * std::sin(static_cast<float>(frame) * 2.1f)));
+    EXPECT_LE(shaken.renderer().shapesPainted(), 4u) << "not one picture a frame";
+    DrawFrames(shaken, 8, panel(90));
+    KitScreen still;
+    DrawFrames(still, 1, panel(90));
+    EXPECT_TRUE(shaken.Pixels() == still.Pixels());
+}
+
+TEST(TextureLifetime, PicturesNotDrawnForAWhileAreLetGo) {
+    KitScreen screen;
+    DrawFrames(screen, 1, [](Renderer& r) {
+        r.DrawQuad({Box(10, 10, 290, 290), {"shape:panel"}, Color::White(), false});
+        r.DrawQuad({Box(10, 10, 60, 60), {"shape:circle"}, Color::White(), false});
+    });
+    const size_t both = screen.renderer().shapeBytes();
+    // Frames of the circle alone, each a little different so that each is drawn.
+    for (int frame = 0; frame < 200; ++frame)
+        DrawFrames(screen, 1, [frame](Renderer& r) {
+            r.DrawQuad({Box(10, 10, 60, 60),
+                        {"shape:circle"},
+                        Color{255, 255, static_cast<Uint8>(frame), 255},
+                        false});
+        });
+    EXPECT_LT(screen.renderer().shapeBytes(), both / 4) << "the panel's picture was let go";
+}
+
+} // namespace
