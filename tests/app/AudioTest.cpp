@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,13 +65,33 @@ TEST_F(AudioOnDummyDriver, MissingOrPathLikeClipsPlayNothingAndLogOnce) {
     EXPECT_EQ(audio().Play({""}, false, 1), 0);
 }
 
+// What SDL's disk driver wrote while the test played: signed 16-bit stereo, what a speaker
+// would get. The driver is chosen when made, before the audio is opened.
+class DiskMix {
+  public:
+    DiskMix() : file_(dir_ / "mix.raw") {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    }
+    bool written() const { return std::filesystem::exists(file_); }
+    /// Closes the device and reads back what it played.
+    std::vector<std::int16_t> Samples() const {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const std::string bytes = apptest::ReadFile(file_);
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+  private:
+    apptest::ScratchDir dir_;
+    std::string file_;
+};
+
 // The finished mix through SDL's disk driver, which writes what a speaker would get: the
 // loudest effects of the game at once, over the music, stay clear of full scale.
 TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
-    apptest::ScratchDir dir;
-    const std::string file = dir / "mix.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    DiskMix mix;
     {
         AssetLocator assets;
         std::vector<std::string> log;
@@ -80,11 +102,8 @@ TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
             ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
         SDL_Delay(900); // the disk driver plays in real time
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    const std::string bytes = apptest::ReadFile(file);
-    ASSERT_GT(bytes.size(), 44100u) << "a quarter of a second or more was written";
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    const std::vector<std::int16_t> samples = mix.Samples();
+    ASSERT_GT(samples.size(), 22050u) << "a quarter of a second or more was written";
     int loudest = 0, atFullScale = 0;
     for (std::int16_t s : samples) {
         loudest = std::max(loudest, std::abs(static_cast<int>(s)));
@@ -97,10 +116,7 @@ TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
 
 // The program opens the device after its first frame: what started before is heard then.
 TEST(AudioMix, VoicesStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
-    apptest::ScratchDir dir;
-    const std::string file = dir / "mix.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    DiskMix mix;
     {
         AssetLocator assets;
         std::vector<std::string> log;
@@ -109,17 +125,14 @@ TEST(AudioMix, VoicesStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
         const VoiceId music = audio.Play({"music_menu"}, true, 1);
         ASSERT_GT(music, 0);
         EXPECT_TRUE(audio.IsPlaying(music));
-        EXPECT_FALSE(std::filesystem::exists(file)) << "no device is open yet";
+        EXPECT_FALSE(mix.written()) << "no device is open yet";
         audio.Open();
         ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
         SDL_Delay(500);
         EXPECT_TRUE(audio.IsPlaying(music));
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    const std::string bytes = apptest::ReadFile(file);
-    ASSERT_GT(bytes.size(), 44100u);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    const std::vector<std::int16_t> samples = mix.Samples();
+    ASSERT_GT(samples.size(), 22050u);
     EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](std::int16_t s) {
         return std::abs(s) > 1000;
     })) << "the music is heard";
