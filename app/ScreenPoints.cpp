@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteRenderer.h"
 
 #include <algorithm>
@@ -50,15 +51,7 @@ std::optional<Vec2> ScreenCentreOf(const std::string& path) {
 }
 
 engine::Rect ScreenRectOf(const engine::GameObject& object) {
-    const engine::Quad c = ScreenCorners(object);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return engine::BoundsOf(ScreenCorners(object));
 }
 
 } // namespace Wobblewit::App
