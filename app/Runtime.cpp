@@ -1,5 +1,6 @@
 #include "Runtime.h"
 
+#include "HeapTrim.h"
 #include "InputScript.h"
 #include "RunReport.h"
 #include "SceneDump.h"
@@ -105,11 +106,13 @@ struct Session {
 int RunFrames(Session& s, const Options& o) {
     sdl::FramePacer pacer;
     FrameReport report(s.system);
+    HeapTrim heap;
     for (int frame = 0;; ++frame) {
         const double dt = o.frames > 0 ? kFixedFrame : pacer.Wait();
         s.input->SetFrameTime(static_cast<float>(dt));
         if (s.script) s.script->SetFrameTime(static_cast<float>(dt));
         report.RunFrame(*s.engine, dt);
+        heap.NextFrame();
         if (s.engine->quitRequested() || s.system.quitRequested()) break;
         if (o.frames > 0 && frame + 1 >= o.frames) break;
     }
