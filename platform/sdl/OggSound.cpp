@@ -75,6 +75,8 @@ std::shared_ptr<const DecodedSound> DecodeOgg(const std::string& path, std::stri
     SDL_AudioStreamGet(convert, sound->samples.data() + at, rest);
     SDL_FreeAudioStream(convert);
     sound->samples.resize(sound->frames() * kMixChannels);
+    // Kept for as long as it plays again: no room grown while decoding stays with it.
+    sound->samples.shrink_to_fit();
     if (got < 0 || sound->samples.empty()) {
         why = got < 0 ? "damaged" : "silent";
         return nullptr;

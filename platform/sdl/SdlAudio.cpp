@@ -27,6 +27,10 @@ bool IsPlainName(const std::string& key) {
     });
 }
 
+std::size_t BytesOf(const std::shared_ptr<const DecodedSound>& sound) {
+    return sound ? sound->samples.size() * sizeof(std::int16_t) : 0;
+}
+
 /// Holds the device's thread off the voices while it lives.
 class DeviceLock {
   public:
@@ -82,12 +86,35 @@ std::string SdlAudio::PathOf(const std::string& key) {
 }
 
 std::shared_ptr<const DecodedSound> SdlAudio::Sound(const std::string& key) {
-    if (auto it = sounds_.find(key); it != sounds_.end()) return it->second;
+    ++plays_;
+    if (auto it = sounds_.find(key); it != sounds_.end()) {
+        it->second.lastPlayed = plays_;
+        return it->second.sound;
+    }
     const std::string path = PathOf(key);
     std::string why;
     std::shared_ptr<const DecodedSound> sound = path.empty() ? nullptr : DecodeOgg(path, why);
     if (!path.empty() && !sound) log_(key, "audio: cannot read \"" + key + "\": " + why);
-    return sounds_[key] = sound;
+    sounds_[key] = {sound, plays_};
+    decodedBytes_ += BytesOf(sound);
+    LetGoOfOldSounds(key);
+    return sound;
+}
+
+// The effects played longest ago go until the rest fit. One a voice still plays stays (else
+// the device's thread would free it when the voice ends); an unreadable sound stays known,
+// so that it is logged once.
+void SdlAudio::LetGoOfOldSounds(const std::string& keep) {
+    while (decodedBytes_ > kKeptSoundBytes) {
+        auto oldest = sounds_.end();
+        for (auto it = sounds_.begin(); it != sounds_.end(); ++it)
+            if (it->second.sound && it->second.sound.use_count() == 1 && it->first != keep &&
+                (oldest == sounds_.end() || it->second.lastPlayed < oldest->second.lastPlayed))
+                oldest = it;
+        if (oldest == sounds_.end()) return;
+        decodedBytes_ -= BytesOf(oldest->second.sound);
+        sounds_.erase(oldest);
+    }
 }
 
 VoiceId SdlAudio::Start(Voice voice) {

@@ -23,6 +23,10 @@ class MixLimiter;
 ///
 /// The device may open after the first frame (it can take a while): voices started before
 /// then are heard from the moment it opens.
+///
+/// Effects stay decoded for the next time they play, up to `kKeptSoundBytes`: beyond that the
+/// ones played longest ago go (a level's own sounds leave a while after it), to be decoded
+/// again if they play again.
 class SdlAudio : public AudioDevice {
   public:
     /// Opens the audio device unless `openLater`; `ok()` is false (after one log line) once
@@ -32,6 +36,9 @@ class SdlAudio : public AudioDevice {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    /// Decoded effects kept beyond what is playing: the taps and the win, and a level's own.
+    static constexpr std::size_t kKeptSoundBytes = 2u << 20;
+
     /// Opens the device now, if that was left for later.
     void Open();
     bool ok() const { return !failed_; }
@@ -39,6 +46,8 @@ class SdlAudio : public AudioDevice {
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
+    /// The bytes of the effects kept decoded.
+    std::size_t decodedBytes() const { return decodedBytes_; }
 
   private:
     struct Voice {
@@ -49,8 +58,13 @@ class SdlAudio : public AudioDevice {
         bool loop = false;
         int volume = 0; ///< 0..128, of the sample values
     };
+    struct KeptSound {
+        std::shared_ptr<const DecodedSound> sound; ///< null: unreadable
+        std::uint64_t lastPlayed = 0;
+    };
     std::string PathOf(const std::string& key);
     std::shared_ptr<const DecodedSound> Sound(const std::string& key);
+    void LetGoOfOldSounds(const std::string& keep);
     VoiceId Start(Voice voice);
     static void Callback(void* self, Uint8* stream, int bytes);
     void Mix(std::int16_t* out, int frames);
@@ -60,7 +74,9 @@ class SdlAudio : public AudioDevice {
     LogOnce log_;
     SDL_AudioDeviceID device_ = 0;
     bool failed_ = false;
-    std::map<std::string, std::shared_ptr<const DecodedSound>> sounds_; ///< null: unreadable
+    std::map<std::string, KeptSound> sounds_;
+    std::size_t decodedBytes_ = 0;
+    std::uint64_t plays_ = 0;
     // Touched by the device's thread too: only with the device locked.
     std::vector<Voice> voices_;
     std::vector<std::int32_t> sum_;

@@ -65,6 +65,36 @@ TEST_F(AudioOnDummyDriver, MissingOrPathLikeClipsPlayNothingAndLogOnce) {
     EXPECT_EQ(audio().Play({""}, false, 1), 0);
 }
 
+// Every effect of the game played once, one after another, as a long session would: the
+// decoded sounds kept stay within their budget, and one let go plays again when asked.
+TEST_F(AudioOnDummyDriver, EffectsPlayedLongAgoAreLetGoAndPlayAgain) {
+    const std::vector<std::string> effects = {
+        "win",       "true",           "false",          "blood",          "eating",
+        "explosion", "fart",           "motor",          "punch",          "water",
+        "wik_wik",   "suara_rakyat_1", "suara_rakyat_2", "suara_rakyat_3", "suara_rakyat_4",
+        "bubble1"};
+    const AssetLocator assets;
+    std::size_t whole = 0;
+    for (const std::string& key : effects) {
+        std::string why;
+        const auto sound = DecodeOgg(assets.Find("sounds/" + key + ".ogg"), why);
+        ASSERT_TRUE(sound) << key << ": " << why;
+        whole += sound->samples.size() * sizeof(std::int16_t);
+    }
+    ASSERT_GT(whole, SdlAudio::kKeptSoundBytes) << "the effects must not all fit for this test";
+    for (const std::string& key : effects) {
+        SCOPED_TRACE(key);
+        const VoiceId voice = audio().Play({key}, false, 1);
+        ASSERT_GT(voice, 0);
+        audio().Stop(voice);
+        EXPECT_LE(audio().decodedBytes(), SdlAudio::kKeptSoundBytes);
+    }
+    const VoiceId again = audio().Play({effects.front()}, false, 1);
+    EXPECT_GT(again, 0);
+    EXPECT_TRUE(audio().IsPlaying(again));
+    EXPECT_TRUE(log.empty());
+}
+
 // What SDL's disk driver wrote while the test played: signed 16-bit stereo, what a speaker
 // would get. The driver is chosen when made, before the audio is opened.
 class DiskMix {
