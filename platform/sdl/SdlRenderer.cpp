@@ -73,11 +73,11 @@ void SnapIfUpright(Placement& p) {
 } // namespace
 
 /// What a kept picture depends on besides its own recipe: the painters' code and the font
-/// library that draws letters.
+/// library that draws letters (the one built against: it is not opened before a letter is
+/// painted).
 std::string PaintVersion() {
-    const SDL_version* ttf = TTF_Linked_Version();
-    return std::string(kPaintVersion) + "|ttf" + std::to_string(ttf->major) + "." +
-           std::to_string(ttf->minor) + "." + std::to_string(ttf->patch);
+    return std::string(kPaintVersion) + "|ttf" + std::to_string(SDL_TTF_MAJOR_VERSION) + "." +
+           std::to_string(SDL_TTF_MINOR_VERSION) + "." + std::to_string(SDL_TTF_PATCHLEVEL);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log,
