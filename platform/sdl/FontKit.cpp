@@ -41,16 +41,22 @@ FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
 
 FontKit::~FontKit() {
     for (auto& [file, font] : open_)
-        TTF_CloseFont(font);
-    if (emoji_) TTF_CloseFont(emoji_);
-    if (ok_) TTF_Quit();
+        ttf_->CloseFont(font);
+    if (emoji_) ttf_->CloseFont(emoji_);
+    if (ok_) ttf_->Quit();
 }
 
 bool FontKit::ok() {
     if (started_) return ok_;
     started_ = true;
-    ok_ = TTF_Init() == 0;
-    if (!ok_) log_.Log(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
+    std::string why;
+    ttf_ = OpenTtf(why);
+    if (!ttf_) {
+        log_.Log("fonts: " + why + "; no letters can be painted");
+        return false;
+    }
+    ok_ = ttf_->Init() == 0;
+    if (!ok_) log_.Log(std::string("fonts: SDL_ttf could not start: ") + SDL_GetError());
     return ok_;
 }
 
@@ -72,11 +78,11 @@ void FontKit::OpenEmoji() {
     if (!ok()) return;
     // A bitmap font has fixed sizes; SDL_ttf takes the size as the index of the one to use.
     const std::string emojiPath = assets_.Font(kEmojiFile);
-    emoji_ = emojiPath.empty() ? nullptr : TTF_OpenFont(emojiPath.c_str(), 0);
+    emoji_ = emojiPath.empty() ? nullptr : ttf_->OpenFont(emojiPath.c_str(), 0);
     if (!emoji_)
         log_.Log(std::string("fonts: no colour emoji font (") + kEmojiFile +
                  "); emoji show as boxes");
-    if (emoji_) emojiStrike_ = std::max(1, TTF_FontHeight(emoji_));
+    if (emoji_) emojiStrike_ = std::max(1, ttf_->FontHeight(emoji_));
 }
 
 TTF_Font* FontKit::Emoji() {
@@ -119,13 +125,13 @@ const std::string& FontKit::EmojiIdentity() {
 TTF_Font* FontKit::Open(const std::string& file) {
     if (auto it = open_.find(file); it != open_.end()) return it->second;
     const std::string path = assets_.Font(file);
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), 32);
+    TTF_Font* font = path.empty() ? nullptr : ttf_->OpenFont(path.c_str(), 32);
     if (!font) {
         log_(file, "fonts: cannot open " + file +
-                       (path.empty() ? " (not found)" : ": " + std::string(TTF_GetError())));
+                       (path.empty() ? " (not found)" : ": " + std::string(SDL_GetError())));
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    ttf_->SetFontHinting(font, TTF_HINTING_LIGHT);
     sizes_[font] = 32;
     return open_[file] = font;
 }
@@ -142,10 +148,10 @@ Face FontKit::TextFace(const std::string& key, int pixelSize) {
     const Recipe& recipe = RecipeOf(key);
     TTF_Font* font = Open(recipe.file);
     if (!font) return {};
-    if (sizes_[font] != pixelSize && TTF_SetFontSize(font, pixelSize) == 0)
+    if (sizes_[font] != pixelSize && ttf_->SetFontSize(font, pixelSize) == 0)
         sizes_[font] = pixelSize;
     const int heavy = static_cast<int>(std::lround(recipe.weight * static_cast<float>(pixelSize)));
-    return {font, recipe.jitter, heavy};
+    return {font, ttf_, recipe.jitter, heavy};
 }
 
 int FontKit::Oversampling(const std::string& key, int pixelSize) const {
@@ -159,7 +165,7 @@ int FontKit::Oversampling(const std::string& key, int pixelSize) const {
 bool FontKit::IsEmoji(std::u32string_view cluster, TTF_Font* face) {
     if (cluster.empty()) return false;
     if (std::find(cluster.begin(), cluster.end(), char32_t{0xFE0E}) != cluster.end()) return false;
-    const bool faceHasIt = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
+    const bool faceHasIt = face && ttf_->GlyphIsProvided32(face, static_cast<Uint32>(cluster[0]));
     return (AsksForEmoji(cluster) || !faceHasIt) && HasEmoji(cluster);
 }
 
@@ -167,14 +173,15 @@ bool FontKit::HasEmoji(std::u32string_view cluster) {
     if (cluster.empty()) return false;
     OpenEmoji();
     if (!pictures_.empty()) return pictures_.Has(cluster);
-    return emoji_ && TTF_GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
+    return emoji_ && ttf_->GlyphIsProvided32(emoji_, static_cast<Uint32>(cluster[0]));
 }
 
 Pixels FontKit::PaintEmoji(const std::string& run) {
     OpenEmoji();
     if (pictures_.empty()) {
         if (!emoji_) return {};
-        SDL_Surface* s = TTF_RenderUTF8_Blended(emoji_, run.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            ttf_->RenderUTF8_Blended(emoji_, run.c_str(), SDL_Color{255, 255, 255, 255});
         Pixels px = PixelsOf(s);
         if (s) SDL_FreeSurface(s);
         return px;
@@ -193,7 +200,7 @@ int FontKit::EmojiWidth(const std::string& run) {
     OpenEmoji();
     int w = 0, h = 0;
     if (pictures_.empty()) {
-        if (emoji_) TTF_SizeUTF8(emoji_, run.c_str(), &w, &h);
+        if (emoji_) ttf_->SizeUTF8(emoji_, run.c_str(), &w, &h);
         return w;
     }
     for (const std::u32string& cluster : SplitIntoClusters(DecodeUtf8(run)))

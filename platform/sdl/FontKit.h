@@ -4,8 +4,8 @@
 #include "EmojiPictures.h"
 #include "LogOnce.h"
 #include "Pixels.h"
+#include "Ttf.h"
 
-#include <SDL_ttf.h>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ namespace engine::sdl {
 /// thickens every stroke by that many pixels: the bold cut and the wobble faces.
 struct Face {
     TTF_Font* font = nullptr;
+    const TtfCalls* ttf = nullptr; ///< the library the font was opened with
     int jitter = 0;
     int heavy = 0;
 };
@@ -74,6 +75,7 @@ class FontKit {
     const AssetLocator& assets_;
     LogOnce log_;
     bool emojiPictures_, started_ = false, ok_ = false, emojiOpened_ = false;
+    const TtfCalls* ttf_ = nullptr;                 ///< opened on the first letter to paint
     std::map<std::string, std::string> identities_; ///< by file
     std::map<std::string, Recipe> recipes_;
     std::map<std::string, TTF_Font*> open_; ///< by file

@@ -63,7 +63,14 @@ void PictureCache::Open(const std::string& folder, const std::string& version, L
 }
 
 PictureCache::~PictureCache() {
-    if (enabled()) Prune();
+    if (!enabled()) return;
+    // The pictures used in this run are the last to go when the folder is pruned; marked as
+    // the run ends, so that loading them at start-up costs no writes.
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (const std::string& path : used_)
+        fs::last_write_time(path, now, ec);
+    Prune();
 }
 
 std::string PictureCache::PathOf(std::uint64_t hash, int width, int height) const {
@@ -84,9 +91,7 @@ std::optional<KeptPicture> PictureCache::Load(const std::string& recipe, int wid
         log_(path, "pictures: ignoring " + path + " (" + why + "); painting it again");
         return std::nullopt;
     }
-    // Used again: the last to go when the folder is pruned.
-    std::error_code ec;
-    fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+    used_.insert(path);
     return picture;
 }
 

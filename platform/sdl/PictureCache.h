@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,7 @@ class PictureCache {
     LogOnce log_;
     bool listed_ = false;
     std::map<std::uint64_t, std::vector<std::pair<int, int>>> sizes_;
+    std::set<std::string> used_; ///< files read in this run
 };
 
 /// FNV-1a: the hash of the file names and of the pixels kept (the same on every machine).

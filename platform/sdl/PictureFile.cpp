@@ -1,12 +1,13 @@
 #include "PictureFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'W', 'O', 'B', 'P', 'I', 'C', '1', '\n'};
+constexpr char kMagic[8] = {'W', 'O', 'B', 'P', 'I', 'C', '2', '\n'};
 constexpr std::uint32_t kRun = 0x80000000u;
 /// No picture of the game comes near this; a larger one in a file is damage.
 constexpr std::uint32_t kLargestSide = 8192, kLongestFamily = 1u << 16;
@@ -32,6 +33,33 @@ struct Reader {
     }
     template <class T> bool Value(T& v) { return Bytes(&v, sizeof v); }
 };
+
+/// How the pixels are written: run by run, or one byte a pixel for a picture that is all
+/// opaque and grey (the paper, whose grain leaves few runs: a quarter of the bytes to read).
+enum class Packing : std::uint8_t { Runs = 0, OpaqueGrey = 1 };
+
+bool IsOpaqueGrey(const std::vector<std::uint32_t>& px) {
+    return std::all_of(px.begin(), px.end(), [](std::uint32_t p) {
+        return (p >> 24) == 255 && (p >> 16 & 255) == (p & 255) && (p >> 8 & 255) == (p & 255);
+    });
+}
+
+void EncodeGrey(const std::vector<std::uint32_t>& px, Writer& w) {
+    const size_t at = w.out.size();
+    w.out.resize(at + px.size());
+    for (size_t i = 0; i < px.size(); ++i)
+        w.out[at + i] = static_cast<unsigned char>(px[i] & 255);
+}
+
+bool DecodeGrey(Reader& r, std::vector<std::uint32_t>& px, size_t size) {
+    if (r.in.size() - r.at != size) return false;
+    px.resize(size);
+    const unsigned char* grey = r.in.data() + r.at;
+    for (size_t i = 0; i < size; ++i)
+        px[i] = 0xFF000000u | grey[i] * 0x010101u;
+    r.at += size;
+    return true;
+}
 
 /// Runs of one pixel as (kRun | count, pixel); the rest as (count, pixels...).
 void EncodeRuns(const std::vector<std::uint32_t>& px, Writer& w) {
@@ -110,7 +138,12 @@ std::vector<unsigned char> EncodePicture(const std::string& family, int width, i
     for (float b : picture.body)
         w.Value(b);
     w.Value(ChecksumOf(picture.pixels.argb));
-    EncodeRuns(picture.pixels.argb, w);
+    const bool grey = IsOpaqueGrey(picture.pixels.argb);
+    w.Value(grey ? Packing::OpaqueGrey : Packing::Runs);
+    if (grey)
+        EncodeGrey(picture.pixels.argb, w);
+    else
+        EncodeRuns(picture.pixels.argb, w);
     return out;
 }
 
@@ -139,12 +172,17 @@ std::optional<KeptPicture> DecodePicture(const std::vector<unsigned char>& bytes
               static_cast<std::uint32_t>(ph) <= kLargestSide;
     for (float& b : picture.body)
         ok = ok && r.Value(b);
-    if (ok && r.Value(check)) {
+    Packing packing = Packing::Runs;
+    if (ok && r.Value(check) && r.Value(packing)) {
         picture.pixels.width = pw;
         picture.pixels.height = ph;
-        ok =
-            DecodeRuns(r, picture.pixels.argb, static_cast<size_t>(pw) * static_cast<size_t>(ph)) &&
-            ChecksumOf(picture.pixels.argb) == check;
+        const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+        ok = (packing == Packing::OpaqueGrey ? DecodeGrey(r, picture.pixels.argb, size)
+              : packing == Packing::Runs     ? DecodeRuns(r, picture.pixels.argb, size)
+                                             : false) &&
+             ChecksumOf(picture.pixels.argb) == check;
+    } else {
+        ok = false;
     }
     if (!ok) {
         why = "it is cut short or damaged";

@@ -8,7 +8,7 @@
 namespace engine::sdl {
 
 /// One kept picture as bytes: a header naming what it was painted from, then its pixels run
-/// by run. Reading checks everything it can, so a damaged or foreign file is told apart.
+/// by run (or a byte each, for an opaque grey picture). Reading checks everything it can, so a damaged or foreign file is told apart.
 std::vector<unsigned char> EncodePicture(const std::string& family, int width, int height,
                                          const KeptPicture& picture);
 /// The picture, or nothing with `why` set when the bytes are not a whole picture of this

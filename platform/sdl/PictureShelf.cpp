@@ -40,6 +40,7 @@ PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, cons
     if (!settled)
         if (const Found near = NearOnDisk(family, size); near.picture) return near;
     const KeptPicture painted = paint();
+    if (painted.pixels.empty()) return {}; // nothing to paint it from
     ++painted_;
     disk_.Store(family, size.width, size.height, painted);
     return Keep(family, size, painted, false);

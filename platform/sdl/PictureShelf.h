@@ -35,6 +35,7 @@ class PictureShelf {
     static constexpr std::uint64_t kKeepFrames = 30;
 
     PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries, size_t maxBytes);
+    /// The picture of the family at the size; no picture when `paint` gives an empty one.
     Found Get(const std::string& family, Size size, const Paint& paint);
     /// A new frame is drawn: pictures left undrawn for long go.
     void NextFrame(std::uint64_t frame);

@@ -50,6 +50,19 @@ bool OnScreenSize(float pixels) {
     return pixels >= 0.5f && pixels < 1e5f;
 }
 
+/// A picture drawn within a pixel and a half of its own size is drawn at its own size, on
+/// whole pixels, centred where it was to go: the difference cannot be seen.
+SDL_FRect AtOwnSizeIfNear(SDL_Texture* texture, const SDL_FRect& dst) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return dst;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const auto near = [](float want, float own) {
+        return std::fabs(want - own) <= std::min(1.5f, want / 4);
+    };
+    if (!near(dst.w, fw) || !near(dst.h, fh)) return dst;
+    return {std::round(dst.x + (dst.w - fw) / 2), std::round(dst.y + (dst.h - fh) / 2), fw, fh};
+}
+
 /// Rects that are not turned land on whole pixels, so text stays crisp.
 void SnapIfUpright(Placement& p) {
     if (std::fabs(p.angle) > 0.01) return;
@@ -60,11 +73,11 @@ void SnapIfUpright(Placement& p) {
 } // namespace
 
 /// What a kept picture depends on besides its own recipe: the painters' code and the font
-/// library that draws letters.
+/// library that draws letters (the one built against: it is not opened before a letter is
+/// painted).
 std::string PaintVersion() {
-    const SDL_version* ttf = TTF_Linked_Version();
-    return std::string(kPaintVersion) + "|ttf" + std::to_string(ttf->major) + "." +
-           std::to_string(ttf->minor) + "." + std::to_string(ttf->patch);
+    return std::string(kPaintVersion) + "|ttf" + std::to_string(SDL_TTF_MAJOR_VERSION) + "." +
+           std::to_string(SDL_TTF_MINOR_VERSION) + "." + std::to_string(SDL_TTF_PATCHLEVEL);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log,
@@ -138,10 +151,12 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(place.dst.w) * place.dst.h;
-    // The plain copy where nothing turns: the CPU renderer's turning path is far slower.
-    if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, nullptr, &place.dst);
-    else
+    // The plain copy where nothing turns: the CPU renderer's turning path is far slower, and
+    // so is its stretching, so a picture within a pixel of its place is copied at its size.
+    if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE) {
+        const SDL_FRect dst = AtOwnSizeIfNear(texture, place.dst);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else
         SDL_RenderCopyExF(renderer_, texture, nullptr, &place.dst, place.angle, nullptr,
                           place.flip);
 }
@@ -173,7 +188,8 @@ void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
     if (!OnScreenSize(frame.width()) || !OnScreenSize(frame.height())) return;
     if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
     const SpriteKey key = ParseSpriteKey(cmd.sprite.key);
-    const SpriteImage image = sprites_.Get(key, frame.width(), frame.height(), Unit());
+    const SpriteImage image =
+        sprites_.Get(key, {frame.width(), frame.height(), Unit(), cmd.preserveAspect});
     standInDrawn_ = standInDrawn_ || image.standIn;
     // The body fills the quad (or, keeping its shape, fits inside it); the rest reaches past.
     float bodyW = frame.width(), bodyH = frame.height();
@@ -183,11 +199,10 @@ void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
         bodyH = image.body.h * fit;
     }
     const float sx = bodyW / image.body.w, sy = bodyH / image.body.h;
-    const Wobble wobble = WobbleOf(key);
+    const Wobble wobble = WobbleOf(key); // its turn is in the picture
     const float left = (frame.width() - bodyW) / 2 + wobble.dx * frame.width() - image.body.x * sx;
     const float top = (frame.height() - bodyH) / 2 + wobble.dy * frame.height() - image.body.y * sy;
-    DrawPicture(image, frame.Place(left, top, image.width * sx, image.height * sy, wobble.degrees),
-                cmd.color);
+    DrawPicture(image, frame.Place(left, top, image.width * sx, image.height * sy), cmd.color);
 }
 
 void SdlRenderer::PaintText(const TextCommand& cmd) {

@@ -218,9 +218,10 @@ void PaintBlock(ShapeImage& image, const Body& body, const Stroke& s, int seed, 
             image.pixels.at(x, y) = PaintPixel(body, s, at(x, y), seed);
 }
 
-ShapeImage PaintPaper(int width, int height, int drawing) {
+ShapeImage PaintPaper(int width, int height, int drawing, int limit) {
     // Paper has no edges; a coarser picture stretched over the screen looks the same.
-    const float shrink = std::max(1.f, static_cast<float>(std::max(width, height)) / 720.f);
+    const float shrink =
+        std::max(1.f, static_cast<float>(std::max(width, height)) / static_cast<float>(limit));
     const int w = std::max(1, static_cast<int>(static_cast<float>(width) / shrink));
     const int h = std::max(1, static_cast<int>(static_cast<float>(height) / shrink));
     ShapeImage image{Pixels(w, h), 0, 0, 0, 0};
@@ -249,10 +250,12 @@ std::optional<ShapeKind> ShapeKindNamed(std::string_view name) {
     return std::nullopt;
 }
 
-ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int drawing) {
+ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int drawing,
+                      int paperLimit) {
     width = std::max(width, 2);
     height = std::max(height, 2);
-    if (kind == ShapeKind::Paper) return PaintPaper(width, height, drawing);
+    if (kind == ShapeKind::Paper)
+        return PaintPaper(width, height, drawing, std::max(paperLimit, 1));
     const Stroke stroke = StrokeFor(kind, width, height, unit);
     const Body body(kind, static_cast<float>(width), static_cast<float>(height), unit);
     const int pad = static_cast<int>(std::ceil(stroke.ink / 2 + stroke.wobble)) + 1;

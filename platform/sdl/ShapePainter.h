@@ -21,7 +21,9 @@ struct ShapeImage {
 
 /// Paints a shape with a white body, a wobbly ink outline and a soft shadow, ready to be
 /// tinted. `unit` is screen pixels per canvas unit, so lines keep their weight on every
-/// screen; `drawing` 0 to 3 picks one of the hand-drawn variants of the outline.
-ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int drawing);
+/// screen; `drawing` 0 to 3 picks one of the hand-drawn variants of the outline. The paper
+/// is painted no larger than `paperLimit` pixels a side (to be stretched).
+ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int drawing,
+                      int paperLimit = 720);
 
 } // namespace engine::sdl

@@ -11,15 +11,48 @@ namespace {
 
 constexpr size_t kShapeEntries = 384, kShapeBytes = 64u << 20;
 constexpr size_t kEmojiEntries = 256, kEmojiBytes = 24u << 20;
-/// Larger shapes (a runaway tween) are painted this large and stretched.
-constexpr float kLargestShape = 2048;
+constexpr size_t kSourceEntries = 16, kSourceBytes = 2u << 20;
+/// Larger pictures (a runaway tween) are made this large and stretched.
+constexpr float kLargest = 2048;
+/// The paper's largest side where a GPU stretches it for free: paper has no edges, so a
+/// coarser picture looks the same. The CPU renderer gets it at full size to copy it plainly.
+constexpr int kCoarsePaper = 720;
 
-/// Sizes snap to a ladder 5 % apart, so a shape under a scale tween is painted a few times,
-/// not every frame; the picture is stretched by at most 2.5 % to fit.
-int SnapSize(float px) {
-    if (px <= 32) return std::max(2, static_cast<int>(std::lround(px)));
-    const double steps = std::round(std::log(px / 32.0) / std::log(1.05));
-    return static_cast<int>(std::lround(32.0 * std::pow(1.05, steps)));
+/// A picture's side in whole pixels, at least two.
+int SideOf(float px) {
+    return std::max(2, static_cast<int>(std::lround(std::min(px, kLargest))));
+}
+
+bool RendersOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The picture turned by the drawing's wobble, the body carried along: it keeps its size
+/// and turns about the picture's centre with everything else.
+KeptPicture Turned(KeptPicture picture, float degrees) {
+    if (std::fabs(degrees) < 0.01f || picture.pixels.empty()) return picture;
+    const float w = static_cast<float>(picture.pixels.width),
+                h = static_cast<float>(picture.pixels.height);
+    Pixels turned = Rotated(picture.pixels, degrees);
+    auto& [bx, by, bw, bh] = picture.body;
+    const float dx = bx + bw / 2 - w / 2, dy = by + bh / 2 - h / 2;
+    const float rad = degrees * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+    bx = static_cast<float>(turned.width) / 2 + dx * cs - dy * sn - bw / 2;
+    by = static_cast<float>(turned.height) / 2 + dx * sn + dy * cs - bh / 2;
+    picture.pixels = std::move(turned);
+    return picture;
+}
+
+SpriteImage ImageOf(const PictureShelf::Found& found) {
+    const ShelvedPicture& p = *found.picture;
+    return {p.texture.get(),
+            static_cast<float>(p.width),
+            static_cast<float>(p.height),
+            {p.body[0], p.body[1], p.body[2], p.body[3]},
+            p.opaque,
+            found.standIn};
 }
 
 } // namespace
@@ -47,83 +80,79 @@ Wobble WobbleOf(const SpriteKey& key) {
 
 SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log)
     : renderer_(renderer), fonts_(fonts), disk_(disk), log_(std::move(log)),
-      emoji_(kEmojiEntries, kEmojiBytes), shapes_(renderer, disk, kShapeEntries, kShapeBytes) {}
+      emoji_(renderer, disk, kEmojiEntries, kEmojiBytes),
+      shapes_(renderer, disk, kShapeEntries, kShapeBytes), sources_(kSourceEntries, kSourceBytes),
+      paperLimit_(RendersOnCpu(renderer) ? 1 << 16 : kCoarsePaper) {}
 
 SpriteKit::Owned SpriteKit::Upload(const Pixels& pixels, SDL_FRect body) {
     Owned owned{MakeTexture(renderer_, pixels), {}};
-    const bool opaque = std::all_of(pixels.argb.begin(), pixels.argb.end(),
-                                    [](std::uint32_t p) { return (p >> 24) == 255; });
     owned.image = {owned.texture.get(), static_cast<float>(pixels.width),
-                   static_cast<float>(pixels.height), body, opaque};
+                   static_cast<float>(pixels.height), body, false};
     return owned;
 }
 
-SpriteImage SpriteKit::Get(const SpriteKey& key, float width, float height, float unit) {
-    if (key.family == "emoji") return Emoji(key.name, std::max(width, height));
+SpriteImage SpriteKit::Get(const SpriteKey& key, const SpriteSize& size) {
+    if (key.family == "emoji") return Emoji(key, size);
     if (key.family == "shape")
-        if (auto kind = ShapeKindNamed(key.name))
-            return Shape(*kind, key.drawing, width, height, unit);
+        if (auto kind = ShapeKindNamed(key.name)) return Shape(*kind, key, size);
     return Placeholder(key.family + ":" + key.name);
 }
 
-// The emoji at its full size: kept on disk, else painted from the pictures or the font;
-// empty when there is no such emoji.
-Pixels SpriteKit::EmojiSource(const std::string& glyph) {
+// The emoji as the font draws it: kept on disk, else painted from the pictures or the font;
+// null when there is no such emoji.
+const Pixels* SpriteKit::EmojiSource(const std::string& glyph) {
+    if (const Pixels* known = sources_.Find(glyph)) return known;
     const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + glyph;
-    if (std::optional<KeptPicture> kept = disk_.Load(family, 0, 0)) return std::move(kept->pixels);
-    if (!fonts_.HasEmoji(DecodeUtf8(glyph))) return {};
-    Pixels px = fonts_.PaintEmoji(glyph);
-    disk_.Store(family, 0, 0, KeptPicture{px, {}});
-    return px;
-}
-
-// The emoji at its full size, with smaller copies made by halving, down to the size asked
-// for, so small emoji stay smooth instead of grainy; none when there is no such emoji.
-std::vector<SpriteKit::Owned> SpriteKit::MakeEmoji(const std::string& glyph, float size) {
-    std::vector<Owned> levels;
-    Pixels px = EmojiSource(glyph);
-    while (!px.empty()) {
-        levels.push_back(
-            Upload(px, {0, 0, static_cast<float>(px.width), static_cast<float>(px.height)}));
-        if (px.width < 24 || px.height < 24 || std::max(px.width, px.height) < size * 2) break;
-        px = HalfSize(px);
+    Pixels px;
+    if (std::optional<KeptPicture> kept = disk_.Load(family, 0, 0))
+        px = std::move(kept->pixels);
+    else if (fonts_.HasEmoji(DecodeUtf8(glyph))) {
+        px = fonts_.PaintEmoji(glyph);
+        disk_.Store(family, 0, 0, KeptPicture{px, {}});
     }
-    return levels;
+    if (px.empty()) return nullptr;
+    const size_t bytes = px.bytes();
+    return &sources_.Insert(glyph, std::move(px), bytes);
 }
 
-SpriteImage SpriteKit::Emoji(const std::string& glyph, float size) {
-    std::vector<Owned>* levels = emoji_.Find(glyph);
-    // Made again when drawn smaller than its smallest copy so far (which is not the last).
-    const auto tooLarge = [&] {
-        const SpriteImage& last = levels->back().image;
-        return std::max(last.width, last.height) >= size * 2 && last.width >= 24 &&
-               last.height >= 24;
-    };
-    if (!levels || (!levels->empty() && tooLarge())) {
-        std::vector<Owned> made = MakeEmoji(glyph, size);
-        size_t bytes = 64;
-        for (const Owned& level : made)
-            bytes += static_cast<size_t>(level.image.width * level.image.height) * 4;
-        levels = &emoji_.Insert(glyph, std::move(made), bytes);
+// The emoji resampled to the size it is drawn at: stretched to fill the quad, or keeping its
+// own shape inside it; empty when the font has no such emoji.
+KeptPicture SpriteKit::PaintEmoji(const SpriteKey& key, PictureShelf::Size size, bool keepShape) {
+    const Pixels* source = EmojiSource(key.name);
+    if (!source) return {};
+    int w = size.width, h = size.height;
+    if (keepShape) {
+        const float fit = std::min(static_cast<float>(w) / static_cast<float>(source->width),
+                                   static_cast<float>(h) / static_cast<float>(source->height));
+        w = SideOf(static_cast<float>(source->width) * fit);
+        h = SideOf(static_cast<float>(source->height) * fit);
     }
-    if (levels->empty()) return Placeholder("emoji:" + glyph);
-    const Owned* pick = &levels->front();
-    for (const Owned& level : *levels)
-        if (std::max(level.image.width, level.image.height) >= size) pick = &level;
-    return pick->image;
+    KeptPicture picture{Resized(*source, w, h),
+                        {0, 0, static_cast<float>(w), static_cast<float>(h)}};
+    return Turned(std::move(picture), WobbleOf(key).degrees);
 }
 
-SpriteImage SpriteKit::Shape(ShapeKind kind, int drawing, float width, float height, float unit) {
-    const bool paper = kind == ShapeKind::Paper;
-    width = std::min(width, kLargestShape);
-    height = std::min(height, kLargestShape);
-    const int w = paper ? SnapSize(width / 4) * 4 : SnapSize(width),
-              h = paper ? SnapSize(height / 4) * 4 : SnapSize(height);
-    const float snappedUnit = std::max(0.1f, std::round(unit * 20.f) / 20.f);
+SpriteImage SpriteKit::Emoji(const SpriteKey& key, const SpriteSize& size) {
+    if (missing_.contains(key.name)) return Placeholder("emoji:" + key.name);
+    const PictureShelf::Size want{SideOf(size.width), SideOf(size.height)};
+    const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + key.name + "#" +
+                               std::to_string(key.drawing) + (size.keepShape ? "|kept" : "");
+    const PictureShelf::Found found =
+        emoji_.Get(family, want, [&] { return PaintEmoji(key, want, size.keepShape); });
+    if (!found.picture) {
+        missing_.insert(key.name);
+        return Placeholder("emoji:" + key.name);
+    }
+    return ImageOf(found);
+}
+
+SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size) {
+    const int w = SideOf(size.width), h = SideOf(size.height);
+    const float unit = std::max(0.1f, std::round(size.unit * 20.f) / 20.f);
     const std::string family = "shape|" + std::to_string(static_cast<int>(kind)) + "#" +
-                               std::to_string(drawing) + "u" + std::to_string(snappedUnit);
+                               std::to_string(key.drawing) + "u" + std::to_string(unit);
     const PictureShelf::Found found = shapes_.Get(family, {w, h}, [&] {
-        const ShapeImage painted = PaintShape(kind, w, h, snappedUnit, drawing);
+        const ShapeImage painted = PaintShape(kind, w, h, unit, key.drawing, paperLimit_);
         // A coarser picture (the paper) keeps its body rect in its own pixels.
         const float sx =
             static_cast<float>(painted.pixels.width - painted.padLeft - painted.padRight) /
@@ -131,17 +160,12 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, int drawing, float width, float hei
         const float sy =
             static_cast<float>(painted.pixels.height - painted.padTop - painted.padBottom) /
             static_cast<float>(h);
-        return KeptPicture{painted.pixels,
-                           {static_cast<float>(painted.padLeft), static_cast<float>(painted.padTop),
-                            w * sx, h * sy}};
+        KeptPicture picture{painted.pixels,
+                            {static_cast<float>(painted.padLeft),
+                             static_cast<float>(painted.padTop), w * sx, h * sy}};
+        return Turned(std::move(picture), WobbleOf(key).degrees);
     });
-    const ShelvedPicture& p = *found.picture;
-    return {p.texture.get(),
-            static_cast<float>(p.width),
-            static_cast<float>(p.height),
-            {p.body[0], p.body[1], p.body[2], p.body[3]},
-            p.opaque,
-            found.standIn};
+    return ImageOf(found);
 }
 
 SpriteImage SpriteKit::Placeholder(const std::string& key) {
@@ -159,15 +183,17 @@ SpriteImage SpriteKit::Placeholder(const std::string& key) {
 
 void SpriteKit::NextFrame(std::uint64_t frame) {
     frame_ = frame;
-    emoji_.SetFrame(frame);
+    emoji_.NextFrame(frame);
     shapes_.NextFrame(frame);
+    sources_.SetFrame(frame);
     if (frame % 10 == 0 && frame > PictureShelf::kKeepFrames)
-        emoji_.DropUnusedSince(frame - PictureShelf::kKeepFrames);
+        sources_.DropUnusedSince(frame - PictureShelf::kKeepFrames);
 }
 
 void SpriteKit::Clear() {
     emoji_.Clear();
     shapes_.Clear();
+    sources_.Clear();
     placeholder_ = {};
 }
 

@@ -6,6 +6,7 @@
 #include "ShapePainter.h"
 #include "Textures.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,23 +29,32 @@ struct SpriteImage {
     bool standIn = false; ///< painted for a near size while this one is moving
 };
 
-/// How a wobble drawing sits: a small turn and an offset as a share of the quad's size.
+/// How a wobble drawing sits: a small turn and an offset as a share of the quad's size. The
+/// turn is painted into the picture (a turned copy costs the CPU renderer more than the
+/// drawing itself); the offset is where it is drawn.
 struct Wobble {
     float degrees = 0, dx = 0, dy = 0;
 };
 Wobble WobbleOf(const SpriteKey& key);
 
-/// Makes and keeps the textures of the art kit: emoji rendered once from the colour emoji
-/// font with smaller copies for small sizes, shapes painted for the size they are drawn at.
-/// Both are kept on disk between launches when a picture cache is given, and let go once
-/// they have not been drawn for a while.
+/// What a picture is asked for: the quad's size in screen pixels, `unit` pixels to a canvas
+/// unit, and whether the body keeps its own shape inside the quad.
+struct SpriteSize {
+    float width = 0, height = 0, unit = 1;
+    bool keepShape = false;
+};
+
+/// Makes and keeps the textures of the art kit, each made for the size it is drawn at, so
+/// the renderer copies it without stretching: emoji resampled from the colour emoji font's
+/// pictures, shapes painted. Both are kept on disk between launches when a picture cache is
+/// given, and let go once they have not been drawn for a while.
 class SpriteKit {
   public:
     SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log);
 
-    /// The picture for a key drawn `width` x `height` screen pixels, `unit` pixels to a canvas
-    /// unit; an unknown key logs once and gives the placeholder.
-    SpriteImage Get(const SpriteKey& key, float width, float height, float unit);
+    /// The picture for a key drawn at `size`; an unknown key logs once and gives the
+    /// placeholder.
+    SpriteImage Get(const SpriteKey& key, const SpriteSize& size);
     /// A new frame is drawn: pictures left undrawn for long go.
     void NextFrame(std::uint64_t frame);
     /// Drops every texture (the renderer lost them, or the art should be made again).
@@ -57,20 +67,22 @@ class SpriteKit {
         TexturePtr texture;
         SpriteImage image;
     };
-    SpriteImage Emoji(const std::string& glyph, float size);
-    SpriteImage Shape(ShapeKind kind, int drawing, float width, float height, float unit);
+    SpriteImage Emoji(const SpriteKey& key, const SpriteSize& size);
+    SpriteImage Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size);
     SpriteImage Placeholder(const std::string& key);
     Owned Upload(const Pixels& pixels, SDL_FRect body);
-    Pixels EmojiSource(const std::string& glyph);
-    std::vector<Owned> MakeEmoji(const std::string& glyph, float size);
+    KeptPicture PaintEmoji(const SpriteKey& key, PictureShelf::Size size, bool keepShape);
+    const Pixels* EmojiSource(const std::string& glyph);
 
     SDL_Renderer* renderer_;
     FontKit& fonts_;
     PictureCache& disk_;
     LogOnce log_;
-    LruCache<std::vector<Owned>> emoji_; ///< each glyph with its smaller copies
-    PictureShelf shapes_;
+    PictureShelf emoji_, shapes_;
+    LruCache<Pixels> sources_;      ///< the font's pictures of the emoji being resampled
+    std::set<std::string> missing_; ///< emoji the font does not have
     Owned placeholder_;
+    int paperLimit_; ///< the paper picture's largest side
     std::uint64_t frame_ = 0;
 };
 

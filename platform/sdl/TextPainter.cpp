@@ -30,7 +30,7 @@ SDL_Color ToSdl(Color c) {
 int JitterMargin(const Face& face) {
     if (face.jitter <= 0) return 0;
     return static_cast<int>(
-               std::ceil(kJitterRise * static_cast<float>(TTF_FontAscent(face.font)))) +
+               std::ceil(kJitterRise * static_cast<float>(face.ttf->FontAscent(face.font)))) +
            1;
 }
 
@@ -53,7 +53,7 @@ void ClipLine(TextLine& line, float maxWidth) {
 
 float TextPainter::EmojiScale(const Face& face) const {
     // Emoji stand as tall as the face's letters and their descent.
-    return static_cast<float>(TTF_FontHeight(face.font)) * 0.92f /
+    return static_cast<float>(face.ttf->FontHeight(face.font)) * 0.92f /
            static_cast<float>(fonts_.EmojiStrike());
 }
 
@@ -61,20 +61,20 @@ float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) 
     int w = 0, h = 0;
     const std::string text(run);
     if (emoji) return std::ceil(static_cast<float>(fonts_.EmojiWidth(text)) * EmojiScale(face));
-    TTF_SizeUTF8(face.font, text.c_str(), &w, &h);
+    face.ttf->SizeUTF8(face.font, text.c_str(), &w, &h);
     return static_cast<float>(w + face.heavy * 2);
 }
 
 // One letter with its strokes grown by the face's weight: its outline in its own colour
 // under it, the letter `heavy` pixels in from the outline's corner.
 Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
-    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color));
+    SDL_Surface* glyph = face.ttf->RenderGlyph32_Blended(face.font, cp, ToSdl(color));
     Pixels px = PixelsOf(glyph);
     if (glyph) SDL_FreeSurface(glyph);
     if (face.heavy <= 0 || px.empty()) return px;
-    TTF_SetFontOutline(face.font, face.heavy);
-    SDL_Surface* outline = TTF_RenderGlyph32_Blended(face.font, cp, ToSdl(color));
-    TTF_SetFontOutline(face.font, 0);
+    face.ttf->SetFontOutline(face.font, face.heavy);
+    SDL_Surface* outline = face.ttf->RenderGlyph32_Blended(face.font, cp, ToSdl(color));
+    face.ttf->SetFontOutline(face.font, 0);
     if (!outline) return px;
     Pixels heavy = PixelsOf(outline);
     SDL_FreeSurface(outline);
@@ -85,19 +85,21 @@ Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
 Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Color color) {
     // Letter by letter, each nudged up or down; the advances are the face's own.
     const std::u32string letters = DecodeUtf8(text);
-    const int size = std::max(1, TTF_FontHeight(face.font)) + face.heavy * 2;
-    const float rise = kJitterRise * static_cast<float>(TTF_FontAscent(face.font));
+    const int size = std::max(1, face.ttf->FontHeight(face.font)) + face.heavy * 2;
+    const float rise = kJitterRise * static_cast<float>(face.ttf->FontAscent(face.font));
     const int margin = JitterMargin(face);
     int width = 0, h = 0;
-    TTF_SizeUTF8(face.font, text.c_str(), &width, &h);
+    face.ttf->SizeUTF8(face.font, text.c_str(), &width, &h);
     Pixels out(width + 2 + face.heavy * 2, size + margin * 2);
     float x = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         const auto cp = static_cast<Uint32>(letters[i]);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        if (face.ttf->GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
         if (i > 0)
-            x += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
+            x += static_cast<float>(
+                face.ttf->GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
         if (const Pixels upright = PaintGlyph(face, cp, color); !upright.empty()) {
             const Pixels turned =
                 Rotated(upright, JitterOffset(face.jitter + 50, static_cast<int>(i)) * kJitterTurn);
@@ -115,10 +117,10 @@ Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Col
 
 Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, Color color) {
     // The letters' outline stroke in their own colour, under the letters: every stroke grows.
-    TTF_SetFontOutline(face.font, face.heavy);
-    SDL_Surface* outline = TTF_RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
-    TTF_SetFontOutline(face.font, 0);
-    SDL_Surface* letters = TTF_RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
+    face.ttf->SetFontOutline(face.font, face.heavy);
+    SDL_Surface* outline = face.ttf->RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
+    face.ttf->SetFontOutline(face.font, 0);
+    SDL_Surface* letters = face.ttf->RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
     Pixels px = PixelsOf(outline);
     CompositeOver(px, PixelsOf(letters), face.heavy, face.heavy);
     SDL_FreeSurface(outline);
@@ -130,7 +132,7 @@ Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) 
     if (!run.emoji) {
         if (face.jitter > 0) return PaintJittered(face, run.text, color);
         if (face.heavy > 0) return PaintHeavy(face, run.text, color);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, run.text.c_str(), ToSdl(color));
+        SDL_Surface* s = face.ttf->RenderUTF8_Blended(face.font, run.text.c_str(), ToSdl(color));
         Pixels px = PixelsOf(s);
         SDL_FreeSurface(s);
         return px;
@@ -165,7 +167,7 @@ Pixels TextPainter::PaintAtSize(const std::string& fullText, const TextStyle& st
         [&](std::u32string_view cluster) { return fonts_.IsEmoji(cluster, face.font); }};
     std::vector<TextLine> lines = LayoutText(text, style.wrapWidth, metrics);
     const int lineSkip =
-        std::max(1, std::max(TTF_FontLineSkip(face.font), TTF_FontHeight(face.font))) +
+        std::max(1, std::max(face.ttf->FontLineSkip(face.font), face.ttf->FontHeight(face.font))) +
         face.heavy * 2;
     // A picture no texture can hold shows only the lines that fit.
     lines.resize(
@@ -173,7 +175,7 @@ Pixels TextPainter::PaintAtSize(const std::string& fullText, const TextStyle& st
     for (TextLine& line : lines)
         ClipLine(line, static_cast<float>(kLargestBlock));
     const int margin = JitterMargin(face);
-    const int lineHeight = TTF_FontHeight(face.font) + face.heavy * 2;
+    const int lineHeight = face.ttf->FontHeight(face.font) + face.heavy * 2;
     float widest = 0;
     for (const TextLine& line : lines)
         widest = std::max(widest, line.width);

@@ -52,6 +52,46 @@ TEST(Kit, ShapesAreTintedWithAnInkOutlineAndEmojiKeepTheirColours) {
     EXPECT_TRUE(screen.log.empty());
 }
 
+// The hand-drawn variants lean a little each their own way and sit where the quad puts
+// them: a red square shows both, by the height of its bottom edge at two points and by
+// where its middle is beside the upright one's.
+TEST(Kit, WobbleDrawingsLeanTheirOwnWayAboutTheirPlace) {
+    struct Case {
+        const char* key;
+        float rise;   ///< how much higher the bottom edge is 100 pixels to the right
+        float shiftX; ///< how far right the middle lies of the upright square's
+    } cases[] = {
+        {"emoji:🟥", 0, 0},
+        {"emoji:🟥#1", 100 * std::tan(3.f * 3.14159265f / 180), -4},
+        {"emoji:🟥#2", -100 * std::tan(2.5f * 3.14159265f / 180), 3},
+    };
+    float uprightMiddle = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        KitScreen screen;
+        DrawFrames(screen, 1, [&](Renderer& r) {
+            r.DrawQuad({Box(50, 50, 250, 250), {c.key}, Color::White(), true});
+        });
+        const auto red = [&](int x, int y) {
+            const Color p = screen.At(x, y);
+            return p.r > 150 && p.g < 110 && p.b < 110;
+        };
+        const auto bottomAt = [&](int x) {
+            for (int y = 0; y < KitScreen::kSize; ++y)
+                if (red(x, y)) return static_cast<float>(y);
+            return -1.f;
+        };
+        EXPECT_NEAR(bottomAt(200) - bottomAt(100), c.rise, 1.5f);
+        float sumX = 0, count = 0;
+        for (int y = 0; y < KitScreen::kSize; y += 3)
+            for (int x = 0; x < KitScreen::kSize; ++x)
+                if (red(x, y)) sumX += static_cast<float>(x), ++count;
+        ASSERT_GT(count, 0);
+        if (c.rise == 0) uprightMiddle = sumX / count;
+        EXPECT_NEAR(sumX / count - uprightMiddle, c.shiftX, 1.5f);
+    }
+}
+
 TEST(Kit, TextIsPaintedOnceWhileItStaysTheSame) {
     KitScreen screen;
     TextCommand label{Box(10, 100, 290, 200), "Halo 🟥",       {"main"}, 40,

@@ -15,8 +15,9 @@ namespace {
 using namespace kittest;
 namespace fs = std::filesystem;
 
-/// A panel, a button with a word on it, and an emoji: one picture of each kind.
+/// Paper under a panel, a button with a word on it, and an emoji: one picture of each kind.
 void DrawScene(Renderer& r) {
+    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, Color::White(), false});
     r.DrawQuad({Box(10, 10, 290, 150), {"shape:panel"}, Color{255, 240, 200, 255}, false});
     r.DrawQuad({Box(30, 170, 200, 260), {"shape:button#2"}, Color{84, 160, 255, 255}, false});
     r.DrawText(
@@ -41,7 +42,8 @@ TEST(KeptPictures, TheNextLaunchDrawsTheSamePixelsWithoutPainting) {
         EXPECT_GT(screen.renderer().textsPainted(), 0u);
         first = screen.Pixels();
     }
-    EXPECT_EQ(KeptFiles(dir / "pictures").size(), 4u) << "panel, button, word and emoji";
+    EXPECT_EQ(KeptFiles(dir / "pictures").size(), 6u)
+        << "paper, panel, button, word, the emoji and the font's picture it was made from";
     KitScreen again(dir / "pictures");
     DrawFrames(again, 1, DrawScene);
     EXPECT_EQ(again.renderer().shapesPainted(), 0u);
@@ -79,7 +81,7 @@ TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
             first = screen.Pixels();
         }
         const std::vector<fs::path> files = KeptFiles(dir / "pictures");
-        ASSERT_EQ(files.size(), 4u);
+        ASSERT_EQ(files.size(), 6u);
         std::vector<std::string> kept;
         for (const fs::path& f : files)
             kept.push_back(apptest::ReadFile(f.string()));
@@ -89,8 +91,8 @@ TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
             KitScreen damaged(dir / "pictures");
             DrawFrames(damaged, 1, DrawScene);
             EXPECT_TRUE(damaged.Pixels() == first);
-            EXPECT_EQ(damaged.CountLog("pictures: ignoring"), 4);
-            EXPECT_EQ(damaged.renderer().shapesPainted() + damaged.renderer().textsPainted(), 3u);
+            EXPECT_EQ(damaged.CountLog("pictures: ignoring"), 6);
+            EXPECT_EQ(damaged.renderer().shapesPainted() + damaged.renderer().textsPainted(), 4u);
         }
         KitScreen mended(dir / "pictures");
         DrawFrames(mended, 1, DrawScene);
