@@ -13,16 +13,19 @@ ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture) {
 
 PictureShelf::PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries,
                            size_t maxBytes)
-    : renderer_(renderer), disk_(disk), memory_(maxEntries, maxBytes) {}
+    : renderer_(renderer), disk_(disk), memory_(maxEntries, maxBytes, kKeepFrames) {}
 
 std::string PictureShelf::KeyOf(const std::string& family, Size size) {
     return family + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
 PictureShelf::Found PictureShelf::Keep(const std::string& family, Size size,
-                                       const KeptPicture& picture, bool standIn) {
-    ShelvedPicture& kept =
-        memory_.Insert(KeyOf(family, size), Shelve(renderer_, picture), picture.pixels.bytes());
+                                       const KeptPicture& picture, bool standIn, bool moving) {
+    // A picture made while its size is on the move (a squash, a pop) is seldom drawn again.
+    const std::optional<std::uint64_t> passing =
+        moving ? std::optional<std::uint64_t>(kPassingFrames) : std::nullopt;
+    ShelvedPicture& kept = memory_.Insert(KeyOf(family, size), Shelve(renderer_, picture),
+                                          picture.pixels.bytes(), passing);
     standIns_.Add(family, size);
     return {&kept, size, standIn};
 }
@@ -31,19 +34,20 @@ PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, cons
     if (const ShelvedPicture* exact = memory_.Find(KeyOf(family, size))) return {exact, size};
     const bool settled = standIns_.Settled(family, size, frame_);
     if (!settled) {
-        const auto have = [&](Size s) { return memory_.Find(KeyOf(family, s)) != nullptr; };
+        // Only a look: finding would count every size of the family as drawn, and none would go.
+        const auto have = [&](Size s) { return memory_.Contains(KeyOf(family, s)); };
         if (const std::optional<Size> near = standIns_.NearestAtHand(family, size, have))
-            return {memory_.Find(KeyOf(family, *near)), *near, true};
+            return {memory_.FindInPassing(KeyOf(family, *near)), *near, true};
     }
     if (std::optional<KeptPicture> kept = disk_.Load(family, size.width, size.height))
-        return Keep(family, size, *kept, false);
+        return Keep(family, size, *kept, false, !settled);
     if (!settled)
         if (const Found near = NearOnDisk(family, size); near.picture) return near;
     const KeptPicture painted = paint();
     if (painted.pixels.empty()) return {}; // nothing to paint it from
     ++painted_;
     disk_.Store(family, size.width, size.height, painted);
-    return Keep(family, size, painted, false);
+    return Keep(family, size, painted, false, !settled);
 }
 
 PictureShelf::Found PictureShelf::NearOnDisk(const std::string& family, Size size) {
@@ -53,15 +57,14 @@ PictureShelf::Found PictureShelf::NearOnDisk(const std::string& family, Size siz
     const std::optional<Size> near = StandIns::Nearest(sizes, size);
     if (!near) return {};
     std::optional<KeptPicture> kept = disk_.Load(family, near->width, near->height);
-    return kept ? Keep(family, *near, *kept, true) : Found{};
+    return kept ? Keep(family, *near, *kept, true, true) : Found{};
 }
 
 void PictureShelf::NextFrame(std::uint64_t frame) {
     frame_ = frame;
     memory_.SetFrame(frame);
-    if (frame % 10 != 0) return;
-    if (frame > kKeepFrames) memory_.DropUnusedSince(frame - kKeepFrames);
-    standIns_.Tidy(frame);
+    memory_.DropUnused(frame);
+    if (frame % 10 == 0) standIns_.Tidy(frame);
 }
 
 void PictureShelf::Clear() {

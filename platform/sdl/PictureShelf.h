@@ -33,6 +33,8 @@ class PictureShelf {
     };
     /// Drawn frames a picture stays after it was last drawn.
     static constexpr std::uint64_t kKeepFrames = 30;
+    /// The same for a picture made while its size was on the move and not drawn again since.
+    static constexpr std::uint64_t kPassingFrames = 4;
 
     PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries, size_t maxBytes);
     /// The picture of the family at the size; no picture when `paint` gives an empty one.
@@ -45,7 +47,8 @@ class PictureShelf {
 
   private:
     static std::string KeyOf(const std::string& family, Size size);
-    Found Keep(const std::string& family, Size size, const KeptPicture& picture, bool standIn);
+    Found Keep(const std::string& family, Size size, const KeptPicture& picture, bool standIn,
+               bool moving);
     Found NearOnDisk(const std::string& family, Size size);
 
     SDL_Renderer* renderer_;

@@ -14,6 +14,9 @@ constexpr size_t kEmojiEntries = 256, kEmojiBytes = 24u << 20;
 constexpr size_t kSourceEntries = 16, kSourceBytes = 2u << 20;
 /// Larger pictures (a runaway tween) are made this large and stretched.
 constexpr float kLargest = 2048;
+/// Emoji drawn larger are stretched from a picture this large: the font draws them 136
+/// pixels high, and a larger picture of one would add memory, not detail.
+constexpr float kLargestEmoji = 272;
 /// The paper's largest side where a GPU stretches it for free: paper has no edges, so a
 /// coarser picture looks the same. The CPU renderer gets it at full size to copy it plainly.
 constexpr int kCoarsePaper = 720;
@@ -81,7 +84,8 @@ Wobble WobbleOf(const SpriteKey& key) {
 SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log)
     : renderer_(renderer), fonts_(fonts), disk_(disk), log_(std::move(log)),
       emoji_(renderer, disk, kEmojiEntries, kEmojiBytes),
-      shapes_(renderer, disk, kShapeEntries, kShapeBytes), sources_(kSourceEntries, kSourceBytes),
+      shapes_(renderer, disk, kShapeEntries, kShapeBytes),
+      sources_(kSourceEntries, kSourceBytes, PictureShelf::kKeepFrames),
       paperLimit_(RendersOnCpu(renderer) ? 1 << 16 : kCoarsePaper) {}
 
 SpriteKit::Owned SpriteKit::Upload(const Pixels& pixels, SDL_FRect body) {
@@ -134,7 +138,8 @@ KeptPicture SpriteKit::PaintEmoji(const SpriteKey& key, PictureShelf::Size size,
 
 SpriteImage SpriteKit::Emoji(const SpriteKey& key, const SpriteSize& size) {
     if (missing_.contains(key.name)) return Placeholder("emoji:" + key.name);
-    const PictureShelf::Size want{SideOf(size.width), SideOf(size.height)};
+    const float shrink = std::max(1.f, std::max(size.width, size.height) / kLargestEmoji);
+    const PictureShelf::Size want{SideOf(size.width / shrink), SideOf(size.height / shrink)};
     const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + key.name + "#" +
                                std::to_string(key.drawing) + (size.keepShape ? "|kept" : "");
     const PictureShelf::Found found =
@@ -186,8 +191,7 @@ void SpriteKit::NextFrame(std::uint64_t frame) {
     emoji_.NextFrame(frame);
     shapes_.NextFrame(frame);
     sources_.SetFrame(frame);
-    if (frame % 10 == 0 && frame > PictureShelf::kKeepFrames)
-        sources_.DropUnusedSince(frame - PictureShelf::kKeepFrames);
+    sources_.DropUnused(frame);
 }
 
 void SpriteKit::Clear() {

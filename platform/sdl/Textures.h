@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -22,25 +23,29 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, const Pixels& pixels);
 Pixels PixelsOf(SDL_Surface* surface);
 
 /// Values by key, the least recently used dropped first once there are too many or they
-/// hold too many bytes, or once they have gone unused for long (see `DropUnusedSince`).
+/// hold too many bytes, or once they have gone unused for long (see `DropUnused`).
 template <class Value> class LruCache {
   public:
-    LruCache(size_t maxEntries, size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
+    /// Values stay `keepFrames` frames after their last use, unless inserted as passing.
+    LruCache(size_t maxEntries, size_t maxBytes, std::uint64_t keepFrames = ~std::uint64_t{0} / 2)
+        : maxEntries_(maxEntries), maxBytes_(maxBytes), keep_(keepFrames) {}
 
     /// The frame that finds and inserts from now on count as uses in.
     void SetFrame(std::uint64_t frame) { frame_ = frame; }
 
-    Value* Find(const std::string& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return nullptr;
-        order_.splice(order_.begin(), order_, it->second);
-        it->second->used = frame_;
-        return &it->second->value;
-    }
+    Value* Find(const std::string& key) { return Use(key, true); }
+    /// A use for a moment (a stand-in): a passing value stays passing.
+    Value* FindInPassing(const std::string& key) { return Use(key, false); }
 
-    Value& Insert(const std::string& key, Value value, size_t bytes) {
+    /// Whether the key is held, without counting as a use.
+    bool Contains(const std::string& key) const { return index_.count(key) > 0; }
+
+    /// Inserts a value; a `passing` one (made for a moment, like a size on the move) stays
+    /// only `passingFrames` after its use unless it is used again on another frame.
+    Value& Insert(const std::string& key, Value value, size_t bytes,
+                  std::optional<std::uint64_t> passingFrames = std::nullopt) {
         if (auto it = index_.find(key); it != index_.end()) Erase(it->second);
-        order_.push_front({key, std::move(value), bytes, frame_});
+        order_.push_front({key, std::move(value), bytes, frame_, passingFrames.value_or(keep_)});
         index_[key] = order_.begin();
         bytes_ += bytes;
         while (order_.size() > 1 && (order_.size() > maxEntries_ || bytes_ > maxBytes_))
@@ -48,10 +53,10 @@ template <class Value> class LruCache {
         return order_.front().value;
     }
 
-    /// Drops every value last used before `frame`.
-    void DropUnusedSince(std::uint64_t frame) {
-        while (!order_.empty() && order_.back().used < frame)
-            Erase(std::prev(order_.end()));
+    /// Drops every value whose time to stay after its last use is over by `frame`.
+    void DropUnused(std::uint64_t frame) {
+        for (auto it = order_.begin(); it != order_.end();)
+            it = it->used + it->keep < frame ? Erase(it) : std::next(it);
     }
 
     void Clear() {
@@ -67,15 +72,26 @@ template <class Value> class LruCache {
         std::string key;
         Value value;
         size_t bytes;
-        std::uint64_t used;
+        std::uint64_t used, keep;
     };
-    void Erase(typename std::list<Entry>::iterator it) {
+    Value* Use(const std::string& key, bool wanted) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        Entry& entry = *it->second;
+        // Wanted again on a later frame: a passing value has shown it is wanted after all.
+        if (wanted && entry.used != frame_) entry.keep = keep_;
+        entry.used = frame_;
+        return &entry.value;
+    }
+    typename std::list<Entry>::iterator Erase(typename std::list<Entry>::iterator it) {
         bytes_ -= it->bytes;
         index_.erase(it->key);
-        order_.erase(it);
+        return order_.erase(it);
     }
 
     size_t maxEntries_, maxBytes_, bytes_ = 0;
+    std::uint64_t keep_;
     std::uint64_t frame_ = 0;
     std::list<Entry> order_;
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;

@@ -173,22 +173,61 @@ TEST(MovingSizes, AShakenShapeIsPaintedAFewTimesAndExactlyOnceItHolds) {
     EXPECT_TRUE(shaken.Pixels() == still.Pixels());
 }
 
+// A big panel drawn once and then not again goes, whether what is drawn after it is of
+// another kind or of its own family on the move (a stand-in search must not keep it).
 TEST(TextureLifetime, PicturesNotDrawnForAWhileAreLetGo) {
-    KitScreen screen;
-    DrawFrames(screen, 1, [](Renderer& r) {
-        r.DrawQuad({Box(10, 10, 290, 290), {"shape:panel"}, Color::White(), false});
-        r.DrawQuad({Box(10, 10, 60, 60), {"shape:circle"}, Color::White(), false});
-    });
-    const size_t both = screen.renderer().shapeBytes();
-    // Frames of the circle alone, each a little different so that each is drawn.
-    for (int frame = 0; frame < 200; ++frame)
-        DrawFrames(screen, 1, [frame](Renderer& r) {
-            r.DrawQuad({Box(10, 10, 60, 60),
-                        {"shape:circle"},
-                        Color{255, 255, static_cast<Uint8>(frame), 255},
-                        false});
+    struct Case {
+        const char* name;
+        const char* key;
+        bool shaking;
+    } cases[] = {{"a circle alone", "shape:circle", false},
+                 {"a small panel shaking", "shape:panel", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitScreen screen;
+        DrawFrames(screen, 1, [&](Renderer& r) {
+            r.DrawQuad({Box(10, 10, 290, 290), {"shape:panel"}, Color::White(), false});
+            r.DrawQuad({Box(10, 10, 60, 60), {c.key}, Color::White(), false});
         });
-    EXPECT_LT(screen.renderer().shapeBytes(), both / 4) << "the panel's picture was let go";
+        const size_t both = screen.renderer().shapeBytes();
+        // Frames of the small one alone, each a little different so that each is drawn.
+        for (int frame = 0; frame < 200; ++frame)
+            DrawFrames(screen, 1, [&](Renderer& r) {
+                const float grow = c.shaking ? 6 * std::sin(static_cast<float>(frame) * 2.1f) : 0;
+                r.DrawQuad({Box(10, 10, 60 + grow, 60 + grow),
+                            {c.key},
+                            Color{255, 255, static_cast<Uint8>(frame), 255},
+                            false});
+            });
+        EXPECT_LT(screen.renderer().shapeBytes(), both / 4) << "the big panel was let go";
+    }
+}
+
+// A squash and stretch changes a panel's shape every frame, so each frame's picture is made
+// for that frame alone: they go a few frames after, not the long while a held one stays.
+TEST(TextureLifetime, PicturesOfASquashGoSoonAfterIt) {
+    KitScreen screen;
+    // Each frame a little different in colour, so that each is drawn.
+    const auto panel = [](float sx, float sy, Uint8 blue = 255) {
+        return [sx, sy, blue](Renderer& r) {
+            r.DrawQuad({Box(150 - 100 * sx, 150 - 60 * sy, 150 + 100 * sx, 150 + 60 * sy),
+                        {"shape:panel"},
+                        Color{255, 255, blue, 255},
+                        false});
+        };
+    };
+    for (int frame = 0; frame < 12; ++frame) {
+        const float t = static_cast<float>(frame) / 11;
+        DrawFrames(screen, 1, panel(0.4f + 0.6f * t, 1.4f - 0.4f * t * t));
+    }
+    const size_t squashing = screen.renderer().shapeBytes();
+    for (int frame = 0; frame < 8; ++frame)
+        DrawFrames(screen, 1, panel(1, 1, static_cast<Uint8>(200 + frame)));
+    KitScreen held;
+    DrawFrames(held, 1, panel(1, 1));
+    EXPECT_LT(screen.renderer().shapeBytes(), squashing / 2);
+    EXPECT_LE(screen.renderer().shapeBytes(), held.renderer().shapeBytes() * 2)
+        << "little more than the held panel's picture is left";
 }
 
 } // namespace
