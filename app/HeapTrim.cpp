@@ -7,8 +7,8 @@
 namespace Wobblewit::App {
 
 void HeapTrim::NextFrame() {
-#ifdef __GLIBC__
     if (++frame_ % kLookEvery != 0) return;
+#ifdef __GLIBC__
     const std::size_t free = mallinfo2().fordblks;
     // What the last trim left free stays free but is no longer resident.
     if (free < freeAfterTrim_) freeAfterTrim_ = free;
@@ -16,6 +16,9 @@ void HeapTrim::NextFrame() {
     malloc_trim(0);
     ++trims_;
     freeAfterTrim_ = mallinfo2().fordblks;
+#else
+    // Other allocators (the web's, Android's) give freed pages back on their own.
+    (void)freeAfterTrim_;
 #endif
 }
 
