@@ -187,7 +187,6 @@ SpriteImage SpriteKit::Placeholder(const std::string& key) {
 }
 
 void SpriteKit::NextFrame(std::uint64_t frame) {
-    frame_ = frame;
     emoji_.NextFrame(frame);
     shapes_.NextFrame(frame);
     sources_.SetFrame(frame);

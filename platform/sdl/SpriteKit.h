@@ -83,7 +83,6 @@ class SpriteKit {
     std::set<std::string> missing_; ///< emoji the font does not have
     Owned placeholder_;
     int paperLimit_; ///< the paper picture's largest side
-    std::uint64_t frame_ = 0;
 };
 
 } // namespace engine::sdl
