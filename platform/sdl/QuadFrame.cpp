@@ -43,4 +43,11 @@ Placement QuadFrame::Place(float x, float y, float w, float h, float extraDegree
     return p;
 }
 
+std::optional<SDL_FRect> QuadFrame::UprightRect() const {
+    constexpr float kNear = 1e-4f; // of a unit axis: well under a pixel across the screen
+    if (mirrored_ || std::fabs(u_.y) > kNear || std::fabs(v_.x) > kNear || u_.x < 0 || v_.y < 0)
+        return std::nullopt;
+    return SDL_FRect{origin_.x, origin_.y, width_, height_};
+}
+
 } // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <SDL.h>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -28,6 +29,8 @@ class QuadFrame {
     Placement Place(float x, float y, float w, float h, float extraDegrees = 0) const;
     /// The corner points in SDL's pixels, for plain filled quads.
     SDL_FPoint Corner(int index) const { return points_[index]; }
+    /// The rect the quad covers when it stands upright (not turned, sheared or mirrored).
+    std::optional<SDL_FRect> UprightRect() const;
 
   private:
     SDL_FPoint points_[4]{};

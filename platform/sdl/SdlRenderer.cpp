@@ -162,12 +162,23 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
 }
 
 void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
-    const SDL_Color c{color.r, color.g, color.b, color.a};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {frame.Corner(i), c, {0, 0}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+    // An upright quad is a filled rect: the CPU renderer blends triangles through a scratch
+    // surface of their bounds (a screen-sized one for a dimmed backdrop) and rects in place.
+    if (const std::optional<SDL_FRect> rect = frame.UprightRect()) {
+        // On whole pixels: the pixels whose centres the quad covers, as the triangles fill.
+        const float left = std::round(rect->x), top = std::round(rect->y);
+        const SDL_FRect snapped{left, top, std::round(rect->x + rect->w) - left,
+                                std::round(rect->y + rect->h) - top};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &snapped);
+    } else {
+        const SDL_Color c{color.r, color.g, color.b, color.a};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {frame.Corner(i), c, {0, 0}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+    }
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(frame.width()) * frame.height();
 }

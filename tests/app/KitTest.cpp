@@ -6,6 +6,7 @@
 #include "platform/sdl/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,41 @@ TEST(Kit, ShapesAreTintedWithAnInkOutlineAndEmojiKeepTheirColours) {
     EXPECT_LT(emoji.g, 90);
     EXPECT_EQ(screen.At(220, 80), (Color{0, 200, 0, 255})); // no sprite: a plain rectangle
     EXPECT_TRUE(screen.log.empty());
+}
+
+// Plain quads (a dimmed backdrop, a flash) blend their colour over what lies below and cover
+// the pixels whose centres they cover, upright or turned.
+TEST(Kit, PlainQuadsBlendOverWhatIsBelowAndCoverTheirPixels) {
+    struct Case {
+        const char* name;
+        Quad corners;
+        Color color;
+        Color inside;                   ///< at (60, 40)
+        std::vector<std::array<int, 2>> in, out; ///< pixels just inside and just outside
+    };
+    const Color black{0, 0, 0, 255}, halfBlack{0, 0, 0, 128}, halfGrey{127, 127, 127, 255};
+    // A square turned 45 degrees about (60, 40), half its diagonal 30.
+    const Quad diamond{Vec2{60, 10}, Vec2{90, 40}, Vec2{60, 70}, Vec2{30, 40}};
+    const std::vector<Case> cases{
+        {"upright, opaque, edges off the pixel grid", Box(20.4f, 20.4f, 100.6f, 60.6f), black,
+         black, {{20, 20}, {100, 60}}, {{19, 40}, {101, 40}, {60, 19}, {60, 61}}},
+        {"upright, half transparent", Box(20, 20, 100, 60), halfBlack, halfGrey,
+         {{20, 20}, {99, 59}}, {{100, 40}, {60, 60}}},
+        {"turned, half transparent", diamond, halfBlack, halfGrey, {{60, 65}, {35, 40}},
+         {{60, 72}, {28, 40}, {35, 65}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitScreen screen;
+        DrawFrames(screen, 1, [&](Renderer& r) { r.DrawQuad({c.corners, {}, c.color, false}); });
+        const Color at = screen.At(60, 40);
+        EXPECT_NEAR(at.r, c.inside.r, 1);
+        EXPECT_EQ(at.r, at.b);
+        for (const auto& [x, y] : c.in)
+            EXPECT_LT(screen.At(x, y).r, 200) << x << "," << y;
+        for (const auto& [x, y] : c.out)
+            EXPECT_EQ(screen.At(x, y), Color::White()) << x << "," << y;
+    }
 }
 
 // The hand-drawn variants lean a little each their own way and sit where the quad puts
