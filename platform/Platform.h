@@ -70,6 +70,9 @@ struct TextCommand {
     bool wrap = true;
     /// Only what lies inside this screen rect is drawn; none: the whole screen.
     std::optional<Rect> clip = {};
+    /// How much wider the text is drawn than its letter size says (its width scale over its
+    /// height scale): a squashed or stretched text keeps its lines and is stretched.
+    float squash = 1;
 };
 
 class Renderer {

@@ -11,12 +11,16 @@ void Image::Draw(Renderer& renderer) const {
 void Text::Draw(Renderer& renderer) const {
     if (text.empty()) return;
     const Quad corners = transform().WorldCorners();
-    // Font size follows the object's on-screen height scale (the canvas fit and any tween).
-    const Vec2 up = corners[3] - corners[0];
-    const float rectHeight = transform().RectSize().y;
-    const float scale = rectHeight > 0 ? up.Length() / rectHeight : transform().LossyScale().y;
-    renderer.DrawText({corners, text, font, fontSize * std::fabs(scale), DrawnColor(), alignment,
-                       wrap, clipRect});
+    // Font size follows the object's on-screen height scale (the canvas fit and any tween);
+    // a width scale unlike it (a squash) stretches the text as it is laid out.
+    const Vec2 rect = transform().RectSize();
+    const float scaleY = rect.y > 0 ? (corners[3] - corners[0]).Length() / rect.y
+                                    : std::fabs(transform().LossyScale().y);
+    const float scaleX = rect.x > 0 ? (corners[1] - corners[0]).Length() / rect.x
+                                    : std::fabs(transform().LossyScale().x);
+    const float squash = scaleY > 0 && scaleX > 0 ? scaleX / scaleY : 1.f;
+    renderer.DrawText({corners, text, font, fontSize * scaleY, DrawnColor(), alignment, wrap,
+                       clipRect, std::isfinite(squash) ? squash : 1.f});
 }
 
 } // namespace engine

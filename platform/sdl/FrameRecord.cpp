@@ -17,7 +17,7 @@ bool SameCall(const QuadCommand& a, const QuadCommand& b) {
 bool SameCall(const TextCommand& a, const TextCommand& b) {
     return a.corners == b.corners && a.color == b.color && a.pixelSize == b.pixelSize &&
            a.align == b.align && a.wrap == b.wrap && a.font == b.font && a.text == b.text &&
-           SameClip(a.clip, b.clip);
+           a.squash == b.squash && SameClip(a.clip, b.clip);
 }
 
 } // namespace

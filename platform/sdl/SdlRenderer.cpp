@@ -225,14 +225,16 @@ void SdlRenderer::PaintText(const TextCommand& cmd) {
     // Painted at a whole pixel size and scaled the small rest of the way.
     const int renderSize = std::clamp(static_cast<int>(std::lround(cmd.pixelSize)), 1, 512);
     const float toScreen = cmd.pixelSize / static_cast<float>(renderSize);
-    const float wrapWidth = cmd.wrap ? std::max(1.f, frame.width() / toScreen) : 0.f;
+    // Laid out in the text's own proportions, then stretched by its squash.
+    const float squash = std::isfinite(cmd.squash) ? std::clamp(cmd.squash, 0.01f, 100.f) : 1.f;
+    const float wrapWidth = cmd.wrap ? std::max(1.f, frame.width() / squash / toScreen) : 0.f;
     const TextImage text =
         texts_.Get(cmd.text, cmd.font.key, renderSize, wrapWidth, LineAlign(cmd.align), cmd.color);
     if (!text.texture) return;
     standInDrawn_ = standInDrawn_ || text.standIn;
     // A stand-in painted at another size is drawn scaled by its own.
     const float scale = cmd.pixelSize / static_cast<float>(std::max(1, text.paintedSize));
-    const float w = text.width * scale, h = text.height * scale;
+    const float w = text.width * scale * squash, h = text.height * scale;
     const float x = (frame.width() - w) * static_cast<float>(LineAlign(cmd.align) + 1) / 2;
     const float y = (frame.height() - h) * static_cast<float>(RowAlign(cmd.align) + 1) / 2;
     Placement place = frame.Place(x, y, w, h);

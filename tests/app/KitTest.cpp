@@ -148,6 +148,56 @@ TEST(Kit, TextIsPaintedOnceWhileItStaysTheSame) {
     EXPECT_EQ(screen.renderer().textsPainted(), 2u);
 }
 
+// A squashed text (a panel's squash and stretch) keeps the lines it has at rest and is drawn
+// narrower; it is not laid out again for each width it passes through.
+TEST(Kit, ASquashedTextKeepsItsLinesAndIsStretched) {
+    struct Ink {
+        int lines = 0, left = KitScreen::kSize, right = -1;
+    };
+    const auto inkOf = [](const KitScreen& screen) {
+        // Lines are bands of inked rows; the dot over an i is a few rows off its line.
+        Ink ink;
+        int blankRows = KitScreen::kSize;
+        for (int y = KitScreen::kSize - 1; y >= 0; --y) {
+            bool row = false;
+            for (int x = 0; x < KitScreen::kSize; ++x)
+                if (screen.At(x, y).r < 100) {
+                    row = true;
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                }
+            ink.lines += row && blankRows > 8;
+            blankRows = row ? 0 : blankRows + 1;
+        }
+        return ink;
+    };
+    const auto label = [](float halfWidth, float squash) {
+        return TextCommand{Box(150 - halfWidth, 60, 150 + halfWidth, 240),
+                           "kamu pinter juga ternyata",
+                           {"main"},
+                           40,
+                           Color::Black(),
+                           TextAlign::Center,
+                           true,
+                           std::nullopt,
+                           squash};
+    };
+    KitScreen rest;
+    DrawFrames(rest, 1, [&](Renderer& r) { r.DrawText(label(110, 1)); });
+    const Ink atRest = inkOf(rest);
+    ASSERT_EQ(atRest.lines, 3);
+    KitScreen squashed;
+    for (int frame = 0; frame <= 12; ++frame) {
+        const float squash = 1 - 0.4f * static_cast<float>(frame) / 12;
+        DrawFrames(squashed, 1, [&](Renderer& r) { r.DrawText(label(110 * squash, squash)); });
+    }
+    const Ink narrow = inkOf(squashed);
+    EXPECT_EQ(narrow.lines, atRest.lines);
+    EXPECT_NEAR(static_cast<float>(narrow.right - narrow.left),
+                0.6f * static_cast<float>(atRest.right - atRest.left), 3);
+    EXPECT_LE(squashed.renderer().textsPainted(), 3u) << "not a picture a frame";
+}
+
 TEST(TextLayout, BreaksAtNewLinesAndSpacesWithinTheWidth) {
     // Every letter 10 pixels wide, every emoji 20.
     const TextMetrics metrics{[](std::string_view run, bool emoji) {
