@@ -8,14 +8,14 @@ namespace engine::sdl {
 namespace {
 
 /// How far apart two sizes are, as the larger share of the one by the other; two sizes of
-/// different shapes are infinitely far.
+/// shapes too unlike are infinitely far.
 float Distance(StandIns::Size a, StandIns::Size b) {
     const float ax = static_cast<float>(std::max(a.width, 1)),
                 ay = static_cast<float>(std::max(a.height, 1));
     const float bx = static_cast<float>(std::max(b.width, 1)),
                 by = static_cast<float>(std::max(b.height, 1));
     const float sx = ax / bx, sy = ay / by;
-    if (std::fabs(sx / sy - 1) > 0.05f) return INFINITY;
+    if (std::fabs(sx / sy - 1) > StandIns::kReshape) return INFINITY;
     return std::max(std::max(sx, 1 / sx), std::max(sy, 1 / sy));
 }
 

@@ -14,7 +14,7 @@ namespace engine::sdl {
 /// picture of the same family at a near size stands in, stretched, and the exact picture is
 /// made once the size has held for a few frames. A family is all a picture is painted from
 /// but its size; sizes are two numbers in the family's own terms (pixels, or a text's size
-/// and wrap width), and only sizes of one shape stand in for each other.
+/// and wrap width), and only sizes of a like shape stand in for each other.
 class StandIns {
   public:
     struct Size {
@@ -24,6 +24,9 @@ class StandIns {
     static constexpr int kSettleFrames = 4;
     /// How far a stand-in may be stretched, either way.
     static constexpr float kStretch = 1.4f;
+    /// How much wider for its height (or narrower) a stand-in may be drawn than it was made:
+    /// enough to cover a squash and stretch a few frames at a time.
+    static constexpr float kReshape = 0.25f;
 
     /// Counts `want` as asked for in this frame; true once it has been asked for in the
     /// last few frames running, when its exact picture should be made.

@@ -4,9 +4,11 @@
 #include "KitScreen.h"
 #include "RunProgram.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -152,25 +154,49 @@ TEST(StillScreen, AFrameThatWouldDrawWhatIsShownIsNotDrawnAgain) {
     EXPECT_EQ(screen.renderer().framesPresented(), 3u);
 }
 
-// A panel's shake changes its size every frame: stand-ins spare a picture a frame, and once
-// the size holds the exact picture is drawn, as a renderer that never saw the shake draws it.
-TEST(MovingSizes, AShakenShapeIsPaintedAFewTimesAndExactlyOnceItHolds) {
-    KitScreen shaken;
-    const auto panel = [](float half) {
+// A panel's shake changes its size every frame, and a squash and stretch its shape: stand-ins
+// spare a picture a frame, and once the size holds the exact picture is drawn, as a renderer
+// that never saw the motion draws it.
+TEST(MovingSizes, AMovingShapeIsPaintedAFewTimesAndExactlyOnceItHolds) {
+    struct Case {
+        const char* name;
+        std::function<std::array<float, 2>(float)> halves; ///< half width and height at a frame
+        size_t mostPainted;
+    };
+    const std::vector<Case> cases{
+        {"shaken",
+         [](float f) {
+             const float half = 80 + 30 * std::sin(f * 2.1f);
+             return std::array{half, half};
+         },
+         4},
+        // Its shape runs from 65 x 115 to 115 x 65 and back, at most 6 % a frame.
+        {"squashed and stretched",
+         [](float f) {
+             const float s = 25 * std::sin(f * 0.4f);
+             return std::array{90 + s, 90 - s};
+         },
+         10},
+    };
+    const auto panel = [](std::array<float, 2> half) {
         return [half](Renderer& r) {
-            r.DrawQuad({Box(150 - half, 150 - half, 150 + half, 150 + half),
+            r.DrawQuad({Box(150 - half[0], 150 - half[1], 150 + half[0], 150 + half[1]),
                         {"shape:panel"},
                         Color{255, 240, 200, 255},
                         false});
         };
     };
-    for (int frame = 0; frame < 30; ++frame)
-        DrawFrames(shaken, 1, panel(80 + 30 * std::sin(static_cast<float>(frame) * 2.1f)));
-    EXPECT_LE(shaken.renderer().shapesPainted(), 4u) << "not one picture a frame";
-    DrawFrames(shaken, 8, panel(90));
-    KitScreen still;
-    DrawFrames(still, 1, panel(90));
-    EXPECT_TRUE(shaken.Pixels() == still.Pixels());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitScreen moved;
+        for (int frame = 0; frame < 30; ++frame)
+            DrawFrames(moved, 1, panel(c.halves(static_cast<float>(frame))));
+        EXPECT_LE(moved.renderer().shapesPainted(), c.mostPainted) << "not one picture a frame";
+        DrawFrames(moved, 8, panel({90, 90}));
+        KitScreen still;
+        DrawFrames(still, 1, panel({90, 90}));
+        EXPECT_TRUE(moved.Pixels() == still.Pixels());
+    }
 }
 
 // A big panel drawn once and then not again goes, whether what is drawn after it is of
@@ -203,8 +229,8 @@ TEST(TextureLifetime, PicturesNotDrawnForAWhileAreLetGo) {
     }
 }
 
-// A squash and stretch changes a panel's shape every frame, so each frame's picture is made
-// for that frame alone: they go a few frames after, not the long while a held one stays.
+// A squash and stretch changes a panel's shape every frame, so the pictures made during it
+// are made for a moment: they go a few frames after, not the long while a held one stays.
 TEST(TextureLifetime, PicturesOfASquashGoSoonAfterIt) {
     KitScreen screen;
     // Each frame a little different in colour, so that each is drawn.
@@ -225,7 +251,7 @@ TEST(TextureLifetime, PicturesOfASquashGoSoonAfterIt) {
         DrawFrames(screen, 1, panel(1, 1, static_cast<Uint8>(200 + frame)));
     KitScreen held;
     DrawFrames(held, 1, panel(1, 1));
-    EXPECT_LT(screen.renderer().shapeBytes(), squashing / 2);
+    EXPECT_GT(squashing, held.renderer().shapeBytes()) << "the squash made pictures of its own";
     EXPECT_LE(screen.renderer().shapeBytes(), held.renderer().shapeBytes() * 2)
         << "little more than the held panel's picture is left";
 }
