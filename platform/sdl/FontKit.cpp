@@ -184,6 +184,9 @@ Pixels FontKit::PaintEmoji(const std::string& run) {
             ttf_->RenderUTF8_Blended(emoji_, run.c_str(), SDL_Color{255, 255, 255, 255});
         Pixels px = PixelsOf(s);
         if (s) SDL_FreeSurface(s);
+        // SDL_ttf keeps each glyph it renders, and a colour emoji's is a picture of 70 KB:
+        // choosing the font's own strike again empties that cache, as the emoji is ours now.
+        ttf_->SetFontSize(emoji_, 0);
         return px;
     }
     Pixels out(EmojiWidth(run), emojiStrike_);

@@ -3,6 +3,7 @@
 
 #include "KitScreen.h"
 #include "RunProgram.h"
+#include "SdlBytesHeld.h"
 
 #include <array>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -254,6 +256,26 @@ TEST(TextureLifetime, PicturesOfASquashGoSoonAfterIt) {
     EXPECT_GT(squashing, held.renderer().shapeBytes()) << "the squash made pictures of its own";
     EXPECT_LE(screen.renderer().shapeBytes(), held.renderer().shapeBytes() * 2)
         << "little more than the held panel's picture is left";
+}
+
+// Each emoji painted from the colour emoji font is a picture of about 70 KB in the font
+// library's own glyph cache; once resampled it is the game's, and the library keeps none.
+TEST(TextureLifetime, EmojiPaintedFromTheFontLeaveNoGlyphsBehind) {
+    KitScreen screen;
+    DrawFrames(screen, 1, DrawScene); // the letter painter and the emoji font are open
+    SdlBytesHeld held;
+    DrawFrames(screen, 1, [&](Renderer& r) {
+        std::istringstream emoji("🍎 🐱 ⚽ 🎈 🍌 🐘 🚗 🌳 🏠 🐟 🍕 🎁 🔑 📱 🐶 🌙 🍉 🚲 🧊 "
+                                 "🎸");
+        float x = 0;
+        for (std::string e; emoji >> e;) {
+            r.DrawQuad({Box(x, 0, x + 15, 15), {std::string("emoji:") + e}, Color::White(), true});
+            x += 15;
+        }
+    });
+    EXPECT_EQ(screen.CountLog("emoji"), 0) << screen.log.front();
+    // Their twenty small pictures on screen are 20 KB; the font's twenty would be 1.4 MB.
+    EXPECT_LT(held.bytes(), 200u << 10) << "the font library keeps the emoji it painted";
 }
 
 } // namespace
