@@ -6,12 +6,6 @@
 
 namespace Wobblewit::App {
 
-void HeapTrim::GivePicturesTheirOwnPages() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnPagesFrom));
-#endif
-}
-
 void HeapTrim::NextFrame() {
     if (++frame_ % kLookEvery != 0) return;
 #ifdef __GLIBC__

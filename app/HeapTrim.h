@@ -17,13 +17,6 @@ class HeapTrim {
     /// How much more must lie free than after the last trim before the next one.
     static constexpr std::size_t kFreedBytes = 1u << 20;
 
-    /// Call once at start: blocks as large as a picture get pages of their own, given back
-    /// when freed. glibc would otherwise raise that bound to the largest block freed so far
-    /// (the first screen-sized picture), and keep every smaller picture in the heap.
-    static void GivePicturesTheirOwnPages();
-    /// Blocks from this size on get pages of their own.
-    static constexpr std::size_t kOwnPagesFrom = 64u << 10;
-
     void NextFrame();
     std::uint64_t trims() const { return trims_; }
 

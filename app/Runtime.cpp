@@ -192,7 +192,6 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
         std::fprintf(stderr, "[wobblewit] %s\n", line.c_str());
     };
     if (!KnownScene(o, stderrLog)) return 2;
-    HeapTrim::GivePicturesTheirOwnPages();
     if (!sdl::StartSdl(stderrLog)) return 1;
     const std::string dataDir = DataFolder(o);
     std::error_code ec;

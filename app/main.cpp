@@ -14,9 +14,10 @@
 namespace {
 /// Pictures come and go with the levels, each a large block: given back to the system when
 /// freed, not kept in the heap, where they would leave the program larger level by level.
+/// From 64 KB on, so that a text's picture or a small shape's is one of them too.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024);
 #endif
 }
