@@ -49,11 +49,12 @@ Premul SampleClear(const Pixels& src, float fx, float fy) {
                ty);
 }
 
-} // namespace
-
-void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity) {
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(dst.width, x + src.width), y1 = std::min(dst.height, y + src.height);
+/// `src` over the pixels of `dst` inside `within`, its top-left corner at (x, y).
+void CompositeClipped(Pixels& dst, const Pixels& src, int x, int y, float opacity,
+                      PixelRect within) {
+    const int x0 = std::max({0, x, within.x}), y0 = std::max({0, y, within.y});
+    const int x1 = std::min({dst.width, x + src.width, within.x + within.width});
+    const int y1 = std::min({dst.height, y + src.height, within.y + within.height});
     for (int py = y0; py < y1; ++py)
         for (int px = x0; px < x1; ++px) {
             const std::uint32_t s = src.at(px - x, py - y);
@@ -67,10 +68,11 @@ void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity) 
         }
 }
 
-Pixels HalfSize(const Pixels& src) {
-    Pixels out(std::max(1, src.width / 2), std::max(1, src.height / 2));
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
+/// `src` halved into `out`, `width` x `height` pixels a row after the other. `out` may be
+/// `src`'s own pixels: each is written after the last read of the place it takes.
+void Halve(const Pixels& src, std::uint32_t* out, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             Premul sum;
             for (int k = 0; k < 4; ++k) {
                 const int sx = std::min(src.width - 1, x * 2 + (k & 1));
@@ -78,8 +80,23 @@ Pixels HalfSize(const Pixels& src) {
                 const Premul p = Load(src.at(sx, sy));
                 sum = {sum.a + p.a / 4, sum.r + p.r / 4, sum.g + p.g / 4, sum.b + p.b / 4};
             }
-            out.at(x, y) = Store(sum);
+            out[static_cast<size_t>(y) * width + x] = Store(sum);
         }
+}
+
+} // namespace
+
+void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity) {
+    CompositeClipped(dst, src, x, y, opacity, {0, 0, dst.width, dst.height});
+}
+
+void CompositeOverWithin(Pixels& dst, const Pixels& src, int x, int y, PixelRect within) {
+    CompositeClipped(dst, src, x, y, 1.f, within);
+}
+
+Pixels HalfSize(const Pixels& src) {
+    Pixels out(std::max(1, src.width / 2), std::max(1, src.height / 2));
+    Halve(src, out.argb.data(), out.width, out.height);
     return out;
 }
 
@@ -95,6 +112,18 @@ Pixels Resized(const Pixels& src, int width, int height) {
             out.at(x, y) = Store(Sample(src, (static_cast<float>(x) + 0.5f) * sx - 0.5f,
                                         (static_cast<float>(y) + 0.5f) * sy - 0.5f));
     return out;
+}
+
+Pixels Resized(Pixels&& src, int width, int height) {
+    if (src.empty() || width <= 0 || height <= 0) return {};
+    while (src.width >= width * 2 && src.height >= height * 2) {
+        const int w = std::max(1, src.width / 2), h = std::max(1, src.height / 2);
+        Halve(src, src.argb.data(), w, h);
+        src.width = w;
+        src.height = h;
+        src.argb.resize(static_cast<size_t>(w) * h);
+    }
+    return Resized(static_cast<const Pixels&>(src), width, height);
 }
 
 Pixels Rotated(const Pixels& src, float degrees) {

@@ -28,12 +28,22 @@ inline std::uint32_t PackArgb(float a, float r, float g, float b) {
     return c(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
 }
 
+/// Some of a picture's pixels: the top-left corner and the size.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 /// Paints `src` over `dst` with its top-left corner at (x, y); `opacity` scales its alpha.
 void CompositeOver(Pixels& dst, const Pixels& src, int x, int y, float opacity = 1.f);
+/// The same, changing only the pixels of `dst` inside `within`.
+void CompositeOverWithin(Pixels& dst, const Pixels& src, int x, int y, PixelRect within);
 /// Half the size in both directions, each pixel the alpha-weighted mean of four.
 Pixels HalfSize(const Pixels& src);
 /// Resampled to a new size: halved while far too big, then bilinear, alpha-weighted.
 Pixels Resized(const Pixels& src, int width, int height);
+/// The same for a picture not needed after: it is halved in its own memory, so a large one
+/// is not held twice.
+Pixels Resized(Pixels&& src, int width, int height);
 /// Turned by `degrees` (clockwise on screen) about its centre, in a picture just large
 /// enough to hold it; the centre stays the centre.
 Pixels Rotated(const Pixels& src, float degrees);

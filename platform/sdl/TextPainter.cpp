@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -82,15 +83,18 @@ Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
     return heavy;
 }
 
-Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Color color) {
-    // Letter by letter, each nudged up or down; the advances are the face's own.
+void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Face& face,
+                                const std::string& text, Color color) {
+    // Letter by letter, each nudged up or down; the advances are the face's own. Letters go
+    // straight into the block, inside the run's own rect: a run as large as a line of large
+    // letters is not held on its own as well.
     const std::u32string letters = DecodeUtf8(text);
     const int size = std::max(1, face.ttf->FontHeight(face.font)) + face.heavy * 2;
     const float rise = kJitterRise * static_cast<float>(face.ttf->FontAscent(face.font));
     const int margin = JitterMargin(face);
     int width = 0, h = 0;
     face.ttf->SizeUTF8(face.font, text.c_str(), &width, &h);
-    Pixels out(width + 2 + face.heavy * 2, size + margin * 2);
+    const PixelRect run{runLeft, runTop, width + 2 + face.heavy * 2, size + margin * 2};
     float x = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         const auto cp = static_cast<Uint32>(letters[i]);
@@ -108,11 +112,10 @@ Pixels TextPainter::PaintJittered(const Face& face, const std::string& text, Col
             const int left = static_cast<int>(std::lround(x)) - (turned.width - upright.width) / 2;
             const int top =
                 margin + static_cast<int>(std::lround(dy)) - (turned.height - upright.height) / 2;
-            CompositeOver(out, turned, left, top);
+            CompositeOverWithin(block, turned, runLeft + left, runTop + top, run);
         }
         x += static_cast<float>(advance);
     }
-    return out;
 }
 
 Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, Color color) {
@@ -130,7 +133,6 @@ Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, Color 
 
 Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) {
     if (!run.emoji) {
-        if (face.jitter > 0) return PaintJittered(face, run.text, color);
         if (face.heavy > 0) return PaintHeavy(face, run.text, color);
         SDL_Surface* s = face.ttf->RenderUTF8_Blended(face.font, run.text.c_str(), ToSdl(color));
         Pixels px = PixelsOf(s);
@@ -152,9 +154,10 @@ Pixels TextPainter::Paint(const std::string& text, const TextStyle& style) {
     TextStyle large = style;
     large.pixelSize = style.pixelSize * times;
     large.wrapWidth = style.wrapWidth * static_cast<float>(times);
-    const Pixels px = PaintAtSize(text, large);
+    Pixels px = PaintAtSize(text, large);
     if (px.empty()) return px;
-    return Resized(px, (px.width + times - 1) / times, (px.height + times - 1) / times);
+    const int width = (px.width + times - 1) / times, height = (px.height + times - 1) / times;
+    return Resized(std::move(px), width, height);
 }
 
 Pixels TextPainter::PaintAtSize(const std::string& fullText, const TextStyle& style) {
@@ -187,11 +190,14 @@ Pixels TextPainter::PaintAtSize(const std::string& fullText, const TextStyle& st
         const float left = (widest - line.width) * static_cast<float>(style.lineAlign + 1) / 2.f;
         const int top = static_cast<int>(i) * lineSkip;
         for (const TextRun& run : line.runs) {
+            const int x = static_cast<int>(std::lround(left + run.x));
+            // A jittered run brings its own margins; the others are centred on the line.
+            if (!run.emoji && face.jitter > 0) {
+                PaintJittered(block, x, top, face, run.text, style.color);
+                continue;
+            }
             const Pixels px = PaintRun(face, run, style.color);
-            // Runs are centred on the line; a jittered run brings its own margins.
-            const int y =
-                run.emoji || face.jitter == 0 ? top + margin + (lineHeight - px.height) / 2 : top;
-            CompositeOver(block, px, static_cast<int>(std::lround(left + run.x)), y);
+            CompositeOver(block, px, x, top + margin + (lineHeight - px.height) / 2);
         }
     }
     return block;

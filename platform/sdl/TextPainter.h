@@ -33,7 +33,9 @@ class TextPainter {
     float EmojiScale(const Face& face) const;
     Pixels PaintRun(const Face& face, const TextRun& run, Color color);
     Pixels PaintHeavy(const Face& face, const std::string& text, Color color);
-    Pixels PaintJittered(const Face& face, const std::string& text, Color color);
+    /// A run of jittered letters into `block`, the run's top-left corner at the given place.
+    void PaintJittered(Pixels& block, int runLeft, int runTop, const Face& face,
+                       const std::string& text, Color color);
 
     FontKit& fonts_;
 };
