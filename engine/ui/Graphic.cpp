@@ -12,7 +12,8 @@ void Text::Draw(Renderer& renderer) const {
     if (text.empty()) return;
     const Quad corners = transform().WorldCorners();
     // Font size follows the object's on-screen height scale (the canvas fit and any tween);
-    // a width scale unlike it (a squash) stretches the text as it is laid out.
+    // a width scale unlike it (a squash) is passed on: the text keeps its lines and is drawn
+    // stretched.
     const Vec2 rect = transform().RectSize();
     const float scaleY = rect.y > 0 ? (corners[3] - corners[0]).Length() / rect.y
                                     : std::fabs(transform().LossyScale().y);
