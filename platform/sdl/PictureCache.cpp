@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::sdl {
@@ -20,14 +24,32 @@ namespace {
 constexpr const char* kSuffix = ".pic";
 constexpr std::uintmax_t kLargestFile = 64u << 20;
 
-bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kLargestFile) return false;
-    std::ifstream in(path, std::ios::binary);
-    bytes.resize(static_cast<size_t>(size));
-    return in && in.read(reinterpret_cast<char*>(bytes.data()),
-                         static_cast<std::streamsize>(bytes.size()));
+/// A file's bytes, read without first clearing the memory they go to.
+struct FileBytes {
+    std::unique_ptr<unsigned char[]> data;
+    size_t size = 0;
+    std::span<const unsigned char> span() const { return {data.get(), size}; }
+};
+
+std::optional<FileBytes> ReadWhole(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<FileBytes> bytes;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+        static_cast<std::uintmax_t>(st.st_size) <= kLargestFile) {
+        const size_t want = static_cast<size_t>(st.st_size);
+        FileBytes read{std::unique_ptr<unsigned char[]>(new unsigned char[want]), 0};
+        while (read.size < want) {
+            const ssize_t got = ::read(fd, read.data.get() + read.size, want - read.size);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break; // cut short while it was read: the checks tell
+            read.size += static_cast<size_t>(got);
+        }
+        bytes = std::move(read);
+    }
+    close(fd);
+    return bytes;
 }
 
 /// "<family hash>-<width>x<height>.pic" taken apart; false for any other name.
@@ -80,13 +102,27 @@ std::string PictureCache::PathOf(std::uint64_t hash, int width, int height) cons
 }
 
 std::optional<KeptPicture> PictureCache::Load(const std::string& recipe, int width, int height) {
+    KeptPicture picture;
+    const PixelRoom room = [&picture](int w, int h) {
+        picture.pixels = Pixels(w, h);
+        return picture.pixels.argb.data();
+    };
+    const std::optional<ReadPicture> read = LoadInto(recipe, width, height, room);
+    if (!read) return std::nullopt;
+    picture.body = read->body;
+    return picture;
+}
+
+std::optional<ReadPicture> PictureCache::LoadInto(const std::string& recipe, int width, int height,
+                                                  const PixelRoom& room) {
     if (!enabled()) return std::nullopt;
     const std::string family = version_ + recipe;
     const std::string path = PathOf(HashOf(family), width, height);
-    std::vector<unsigned char> bytes;
-    if (!ReadWhole(path, bytes)) return std::nullopt;
+    const std::optional<FileBytes> bytes = ReadWhole(path);
+    if (!bytes) return std::nullopt;
     std::string why;
-    std::optional<KeptPicture> picture = DecodePicture(bytes, family, width, height, why);
+    std::optional<ReadPicture> picture =
+        DecodePicture(bytes->span(), family, width, height, room, why);
     if (!picture) {
         log_(path, "pictures: ignoring " + path + " (" + why + "); painting it again");
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,17 @@ namespace engine::sdl {
 struct KeptPicture {
     Pixels pixels;
     std::array<float, 4> body{}; ///< x, y, width, height in the picture's pixels
+};
+
+/// Room for a picture's pixels as it is read: `width` x `height` of them, rows `width`
+/// pixels apart; null when there is none to give.
+using PixelRoom = std::function<std::uint32_t*(int width, int height)>;
+/// A picture read into the room it was given: its size, where its body lies in it and
+/// whether every pixel of it is opaque.
+struct ReadPicture {
+    int width = 0, height = 0;
+    std::array<float, 4> body{};
+    bool opaque = false;
 };
 
 /// Pictures painted in an earlier run (shapes, texts, emoji), kept on disk by everything they
@@ -43,6 +55,10 @@ class PictureCache {
 
     bool enabled() const { return !folder_.empty(); }
     std::optional<KeptPicture> Load(const std::string& family, int width, int height);
+    /// The same with the pixels read into `room` (a texture's own memory, say), so that
+    /// they are not held twice on their way.
+    std::optional<ReadPicture> LoadInto(const std::string& family, int width, int height,
+                                        const PixelRoom& room);
     void Store(const std::string& family, int width, int height, const KeptPicture& picture);
     /// The sizes kept of a family, as the folder held them when first asked.
     std::vector<std::pair<int, int>> Sizes(const std::string& family);

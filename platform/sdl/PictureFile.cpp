@@ -23,7 +23,7 @@ struct Writer {
 };
 
 struct Reader {
-    const std::vector<unsigned char>& in;
+    std::span<const unsigned char> in;
     size_t at = 0;
     bool Bytes(void* p, size_t n) {
         if (n > in.size() - at) return false;
@@ -51,9 +51,8 @@ void EncodeGrey(const std::vector<std::uint32_t>& px, Writer& w) {
         w.out[at + i] = static_cast<unsigned char>(px[i] & 255);
 }
 
-bool DecodeGrey(Reader& r, std::vector<std::uint32_t>& px, size_t size) {
+bool DecodeGrey(Reader& r, std::uint32_t* px, size_t size) {
     if (r.in.size() - r.at != size) return false;
-    px.resize(size);
     const unsigned char* grey = r.in.data() + r.at;
     for (size_t i = 0; i < size; ++i)
         px[i] = 0xFF000000u | grey[i] * 0x010101u;
@@ -84,38 +83,40 @@ void EncodeRuns(const std::vector<std::uint32_t>& px, Writer& w) {
     }
 }
 
-// Fills `px` up to `size` pixels as it reads, so no pixel is written twice.
-bool DecodeRuns(Reader& r, std::vector<std::uint32_t>& px, size_t size) {
-    px.clear();
-    px.reserve(size);
-    while (px.size() < size) {
+// Fills `px` up to `size` pixels as it reads; `all` gathers every pixel's bits, so that
+// its alpha says whether all of them are opaque.
+bool DecodeRuns(Reader& r, std::uint32_t* px, size_t size, std::uint32_t& all) {
+    size_t done = 0;
+    while (done < size) {
         std::uint32_t control = 0;
         if (!r.Value(control)) return false;
         const size_t count = control & ~kRun;
-        if (count == 0 || count > size - px.size()) return false;
+        if (count == 0 || count > size - done) return false;
         if (control & kRun) {
             std::uint32_t pixel = 0;
             if (!r.Value(pixel)) return false;
-            px.insert(px.end(), count, pixel);
-            continue;
+            std::fill_n(px + done, count, pixel);
+            all &= pixel;
+        } else {
+            if (!r.Bytes(px + done, count * 4)) return false;
+            for (size_t i = done; i < done + count; ++i)
+                all &= px[i];
         }
-        const size_t at = px.size();
-        px.resize(at + count);
-        if (!r.Bytes(px.data() + at, count * 4)) return false;
+        done += count;
     }
     return r.at == r.in.size();
 }
 
 /// A check of the pixels, four lanes at once.
-std::uint64_t ChecksumOf(const std::vector<std::uint32_t>& px) {
+std::uint64_t ChecksumOf(const std::uint32_t* px, size_t size) {
     std::uint64_t lane[4] = {14695981039346656037ull, 1, 2, 3};
-    const size_t words = px.size() / 2;
+    const size_t words = size / 2;
     for (size_t i = 0; i < words; ++i) {
         std::uint64_t w = 0;
-        std::memcpy(&w, px.data() + i * 2, 8);
+        std::memcpy(&w, px + i * 2, 8);
         lane[i & 3] = (lane[i & 3] ^ w) * 1099511628211ull;
     }
-    std::uint64_t h = px.size() % 2 ? px.back() : 0;
+    std::uint64_t h = size % 2 ? px[size - 1] : 0;
     for (std::uint64_t l : lane)
         h = (h ^ l ^ (l >> 31)) * 1099511628211ull;
     return h;
@@ -137,7 +138,7 @@ std::vector<unsigned char> EncodePicture(const std::string& family, int width, i
     w.Value(static_cast<std::int32_t>(picture.pixels.height));
     for (float b : picture.body)
         w.Value(b);
-    w.Value(ChecksumOf(picture.pixels.argb));
+    w.Value(ChecksumOf(picture.pixels.argb.data(), picture.pixels.argb.size()));
     const bool grey = IsOpaqueGrey(picture.pixels.argb);
     w.Value(grey ? Packing::OpaqueGrey : Packing::Runs);
     if (grey)
@@ -147,9 +148,9 @@ std::vector<unsigned char> EncodePicture(const std::string& family, int width, i
     return out;
 }
 
-std::optional<KeptPicture> DecodePicture(const std::vector<unsigned char>& bytes,
+std::optional<ReadPicture> DecodePicture(std::span<const unsigned char> bytes,
                                          const std::string& family, int width, int height,
-                                         std::string& why) {
+                                         const PixelRoom& room, std::string& why) {
     Reader r{bytes};
     char magic[sizeof kMagic];
     std::uint32_t familySize = 0;
@@ -165,7 +166,7 @@ std::optional<KeptPicture> DecodePicture(const std::vector<unsigned char>& bytes
         why = "it holds another picture";
         return std::nullopt;
     }
-    KeptPicture picture;
+    ReadPicture picture;
     std::uint64_t check = 0;
     bool ok = r.Value(pw) && r.Value(ph) && pw > 0 && ph > 0 &&
               static_cast<std::uint32_t>(pw) <= kLargestSide &&
@@ -173,21 +174,29 @@ std::optional<KeptPicture> DecodePicture(const std::vector<unsigned char>& bytes
     for (float& b : picture.body)
         ok = ok && r.Value(b);
     Packing packing = Packing::Runs;
-    if (ok && r.Value(check) && r.Value(packing)) {
-        picture.pixels.width = pw;
-        picture.pixels.height = ph;
-        const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
-        ok = (packing == Packing::OpaqueGrey ? DecodeGrey(r, picture.pixels.argb, size)
-              : packing == Packing::Runs     ? DecodeRuns(r, picture.pixels.argb, size)
-                                             : false) &&
-             ChecksumOf(picture.pixels.argb) == check;
-    } else {
-        ok = false;
-    }
-    if (!ok) {
+    if (!ok || !r.Value(check) || !r.Value(packing) ||
+        (packing != Packing::OpaqueGrey && packing != Packing::Runs)) {
         why = "it is cut short or damaged";
         return std::nullopt;
     }
+    std::uint32_t* px = room(pw, ph);
+    if (!px) {
+        why = "there is no room for its pixels";
+        return std::nullopt;
+    }
+    picture.width = pw;
+    picture.height = ph;
+    const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+    std::uint32_t all = ~0u;
+    if (packing == Packing::OpaqueGrey)
+        ok = DecodeGrey(r, px, size);
+    else
+        ok = DecodeRuns(r, px, size, all);
+    if (!ok || ChecksumOf(px, size) != check) {
+        why = "it is cut short or damaged";
+        return std::nullopt;
+    }
+    picture.opaque = (all >> 24) == 255;
     return picture;
 }
 

@@ -13,21 +13,41 @@ ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture) {
 
 PictureShelf::PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries,
                            size_t maxBytes)
-    : renderer_(renderer), disk_(disk), memory_(maxEntries, maxBytes, kKeepFrames) {}
+    : renderer_(renderer), disk_(disk), memory_(maxEntries, maxBytes, kKeepFrames),
+      readInPlace_(RendersOnCpu(renderer)) {}
 
 std::string PictureShelf::KeyOf(const std::string& family, Size size) {
     return family + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-PictureShelf::Found PictureShelf::Keep(const std::string& family, Size size,
-                                       const KeptPicture& picture, bool standIn, bool moving) {
+PictureShelf::Found PictureShelf::Keep(const std::string& family, Size size, ShelvedPicture picture,
+                                       bool standIn, bool moving) {
     // A picture made while its size is on the move (a squash, a pop) is seldom drawn again.
     const std::optional<std::uint64_t> passing =
         moving ? std::optional<std::uint64_t>(kPassingFrames) : std::nullopt;
-    ShelvedPicture& kept = memory_.Insert(KeyOf(family, size), Shelve(renderer_, picture),
-                                          picture.pixels.bytes(), passing);
+    const size_t bytes = static_cast<size_t>(picture.width) * picture.height * 4;
+    ShelvedPicture& kept = memory_.Insert(KeyOf(family, size), std::move(picture), bytes, passing);
     standIns_.Add(family, size);
     return {&kept, size, standIn};
+}
+
+std::optional<ShelvedPicture> PictureShelf::FromDisk(const std::string& family, Size size) {
+    if (!readInPlace_) {
+        const std::optional<KeptPicture> kept = disk_.Load(family, size.width, size.height);
+        if (!kept) return std::nullopt;
+        return Shelve(renderer_, *kept);
+    }
+    // The CPU renderer's textures are plain memory: the file is read straight into one, and
+    // the picture is neither held twice nor copied on the way.
+    OpenTexture open;
+    const PixelRoom room = [&](int w, int h) {
+        open = OpenNewTexture(renderer_, w, h);
+        return open.pixels;
+    };
+    const std::optional<ReadPicture> read = disk_.LoadInto(family, size.width, size.height, room);
+    TexturePtr texture = Finished(std::move(open));
+    if (!read || !texture) return std::nullopt;
+    return ShelvedPicture{std::move(texture), read->width, read->height, read->body, read->opaque};
 }
 
 PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, const Paint& paint) {
@@ -39,15 +59,15 @@ PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, cons
         if (const std::optional<Size> near = standIns_.NearestAtHand(family, size, have))
             return {memory_.FindInPassing(KeyOf(family, *near)), *near, true};
     }
-    if (std::optional<KeptPicture> kept = disk_.Load(family, size.width, size.height))
-        return Keep(family, size, *kept, false, !settled);
+    if (std::optional<ShelvedPicture> kept = FromDisk(family, size))
+        return Keep(family, size, std::move(*kept), false, !settled);
     if (!settled)
         if (const Found near = NearOnDisk(family, size); near.picture) return near;
     const KeptPicture painted = paint();
     if (painted.pixels.empty()) return {}; // nothing to paint it from
     ++painted_;
     disk_.Store(family, size.width, size.height, painted);
-    return Keep(family, size, painted, false, !settled);
+    return Keep(family, size, Shelve(renderer_, painted), false, !settled);
 }
 
 PictureShelf::Found PictureShelf::NearOnDisk(const std::string& family, Size size) {
@@ -56,8 +76,8 @@ PictureShelf::Found PictureShelf::NearOnDisk(const std::string& family, Size siz
         sizes.push_back({w, h});
     const std::optional<Size> near = StandIns::Nearest(sizes, size);
     if (!near) return {};
-    std::optional<KeptPicture> kept = disk_.Load(family, near->width, near->height);
-    return kept ? Keep(family, *near, *kept, true, true) : Found{};
+    std::optional<ShelvedPicture> kept = FromDisk(family, *near);
+    return kept ? Keep(family, *near, std::move(*kept), true, true) : Found{};
 }
 
 void PictureShelf::NextFrame(std::uint64_t frame) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -47,8 +48,9 @@ class PictureShelf {
 
   private:
     static std::string KeyOf(const std::string& family, Size size);
-    Found Keep(const std::string& family, Size size, const KeptPicture& picture, bool standIn,
+    Found Keep(const std::string& family, Size size, ShelvedPicture picture, bool standIn,
                bool moving);
+    std::optional<ShelvedPicture> FromDisk(const std::string& family, Size size);
     Found NearOnDisk(const std::string& family, Size size);
 
     SDL_Renderer* renderer_;
@@ -57,6 +59,7 @@ class PictureShelf {
     StandIns standIns_;
     std::uint64_t frame_ = 0;
     size_t painted_ = 0;
+    bool readInPlace_; ///< kept files are read straight into their textures
 };
 
 /// A finished picture as a texture.

@@ -26,12 +26,6 @@ int SideOf(float px) {
     return std::max(2, static_cast<int>(std::lround(std::min(px, kLargest))));
 }
 
-bool RendersOnCpu(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 /// The picture turned by the drawing's wobble, the body carried along: it keeps its size
 /// and turns about the picture's centre with everything else.
 KeptPicture Turned(KeptPicture picture, float degrees) {

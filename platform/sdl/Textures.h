@@ -19,6 +19,17 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 /// A finished picture as a texture: alpha blended, smoothly filtered when scaled.
 TexturePtr MakeTexture(SDL_Renderer* renderer, const Pixels& pixels);
+/// Whether the renderer draws on the CPU, where a texture is plain memory.
+bool RendersOnCpu(SDL_Renderer* renderer);
+/// A new texture held open for its pixels to be written in place, rows `width` pixels
+/// apart; no pixels when it cannot be made so. `Finished` closes it for drawing.
+struct OpenTexture {
+    TexturePtr texture;
+    std::uint32_t* pixels = nullptr;
+};
+OpenTexture OpenNewTexture(SDL_Renderer* renderer, int width, int height);
+/// The texture closed and set up to draw as `MakeTexture`'s are.
+TexturePtr Finished(OpenTexture open);
 /// Any SDL surface as straight ARGB pixels.
 Pixels PixelsOf(SDL_Surface* surface);
 
