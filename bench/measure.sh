@@ -81,19 +81,26 @@ first_frame() {
 startup_series() {
   local label=$1 kind=$2 i t m
   shift 2
-  local total=() main=() btotal=() bmain=()
+  local total=() main=() btotal=() bmain=() stotal=()
   local data=$tmp/start-$RANDOM
   [ "$kind" = warm ] && env "$@" "$app" --frames 2 --size 540x960 --data-dir "$data" >/dev/null 2>&1
+  menu_squares
   for ((i = 0; i < runs; i++)); do
     [ "$kind" = cold ] && data=$tmp/start-cold-$i
     read -r t m < <(first_frame env "$@" "$app" --frames 2 --size 540x960 --data-dir "$data") || true
     total+=("$t") main+=("$m")
     read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960) || true
     btotal+=("$t") bmain+=("$m")
+    if [ "$kind" = warm ]; then
+      read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960 "${bare_sprites[@]}") || true
+      stotal+=("$t")
+    fi
   done
   add_row "$label (ms)" "$(median "${total[@]}")" "$(median "${btotal[@]}")" "<= 1.3 x"
-  [ "$kind" = warm ] && add_row "  of it after main() (ms)" "$(median "${main[@]}")" "$(median "${bmain[@]}")" "-"
-  return 0
+  [ "$kind" = warm ] || return 0
+  add_row "  of it after main() (ms)" "$(median "${main[@]}")" "$(median "${bmain[@]}")" "-"
+  add_row "  against the bare window drawing $draws squares (ms)" "$(median "${total[@]}")" \
+    "$(median "${stotal[@]}")" "-"
 }
 startup_rows() { local l=$1; shift; startup_series "$l" warm "$@"; }
 startup_rows_cold() { local l=$1; shift; startup_series "$l" cold "$@"; }
@@ -138,9 +145,14 @@ chapter_run() {
 memory_rows() {
   local c levels
   bare_peak=$(env "$@" "$bare" --frames 600 --size 540x960 2>&1 | peak_kb)
+  menu_squares
+  local squares_peak
+  squares_peak=$(env "$@" "$bare" --frames 600 --size 540x960 "${bare_sprites[@]}" 2>&1 | peak_kb)
   for c in "${chapters[@]}"; do
     chapter_run "$c" "$@"
     add_row "chapter $c played through: peak (MB)" "$(mb "$chapter_peak")" "$(mb "$bare_peak")" "<= 1.3 x"
+    add_row "  against the bare window drawing $draws squares (MB)" "$(mb "$chapter_peak")" \
+      "$(mb "$squares_peak")" "-"
     levels=$(printf '%s\n' "${level_rss[@]}" | awk 'NF { v[++n] = $1; if ($1 > hi) hi = $1 }
       END { if (n) printf "%.1f / %.1f / %.1f (%d levels)", v[1] / 1024, v[n] / 1024, hi / 1024, n; else print "-" }')
     add_row "  resident as its levels end: first / last / highest (MB)" "$levels" "-" "no growth"
@@ -198,12 +210,19 @@ menu_draws() {
 
 kilo() { awk -v v="$1" 'BEGIN { printf "%.1f", v / 1000 }'; }
 
-frame_cost_rows() {
-  local draws coverage size
+# As many squares as the menu draws pictures, as large as they are on average: sets draws,
+# size and bare_sprites (the bare window's options to draw them).
+menu_squares() {
+  [ -n "${bare_sprites+x}" ] && return 0
+  local coverage
   read -r draws coverage < <(menu_draws || true) || true
   draws=${draws:-30} coverage=${coverage:-300}
-  # As many squares as the menu's pictures, as large as they are on average.
   size=$(awk -v n="$draws" -v c="$coverage" 'BEGIN { printf "%d", sqrt(540 * 960 * c / 100 / n) }')
+  bare_sprites=(--sprites "$draws" --sprite-size "$size")
+}
+
+frame_cost_rows() {
+  menu_squares
   callgrind "$tmp/bare120" "$bare" --frames 120 --sprites "$draws" --sprite-size "$size"
   callgrind "$tmp/bare240" "$bare" --frames 240 --sprites "$draws" --sprite-size "$size"
   local b120 b240 bare_frame
