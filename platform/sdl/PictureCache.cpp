@@ -32,7 +32,8 @@ struct FileBytes {
 };
 
 std::optional<FileBytes> ReadWhole(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not held up by something other than a file under a picture's name (a pipe, say).
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<FileBytes> bytes;

@@ -6,13 +6,19 @@
 #include "SdlBytesHeld.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +131,42 @@ TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
     const apptest::ProgramRun next = run("c.png");
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(next.output.find("pictures: ignoring"), std::string::npos) << next.output;
+}
+
+// A pipe where a kept picture was (another program's, a tinkering player's) is not waited on:
+// the picture is painted again and kept as a file once more.
+TEST(KeptPictures, APipeUnderAPictureNameIsPaintedOverWithoutWaiting) {
+    apptest::ScratchDir dir;
+    std::vector<Uint32> first;
+    {
+        KitScreen screen(dir / "pictures");
+        DrawFrames(screen, 1, DrawScene);
+        first = screen.Pixels();
+    }
+    const std::vector<fs::path> files = KeptFiles(dir / "pictures");
+    ASSERT_FALSE(files.empty());
+    const fs::path pipe = files.front();
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Should reading wait for a writer, the watchdog opens the pipe, as often as it is
+    // waited on, and lets it go on.
+    std::promise<void> drawn;
+    std::atomic<bool> waited{false};
+    std::thread watchdog([&, done = drawn.get_future()] {
+        auto patience = std::chrono::milliseconds(10000);
+        while (done.wait_for(patience) != std::future_status::ready) {
+            waited = true;
+            patience = std::chrono::milliseconds(50);
+            if (const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) close(fd);
+        }
+    });
+    KitScreen again(dir / "pictures");
+    DrawFrames(again, 1, DrawScene);
+    drawn.set_value();
+    watchdog.join();
+    EXPECT_FALSE(waited) << "reading the kept pictures waited on the pipe";
+    EXPECT_TRUE(again.Pixels() == first);
+    EXPECT_TRUE(fs::is_regular_file(pipe)) << "the picture is kept as a file again";
 }
 
 TEST(KeptPictures, AFolderThatCannotBeMadeKeepsNothingAndSaysSoOnce) {
