@@ -42,6 +42,13 @@ std::vector<fs::path> KeptFiles(const std::string& folder) {
     return files;
 }
 
+/// The scene as a first launch draws it, keeping its pictures in `folder`.
+std::vector<Uint32> FirstLaunchPixels(const std::string& folder) {
+    KitScreen screen(folder);
+    DrawFrames(screen, 1, DrawScene);
+    return screen.Pixels();
+}
+
 TEST(KeptPictures, TheNextLaunchDrawsTheSamePixelsWithoutPainting) {
     apptest::ScratchDir dir;
     std::vector<Uint32> first;
@@ -84,12 +91,7 @@ TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         apptest::ScratchDir dir;
-        std::vector<Uint32> first;
-        {
-            KitScreen screen(dir / "pictures");
-            DrawFrames(screen, 1, DrawScene);
-            first = screen.Pixels();
-        }
+        const std::vector<Uint32> first = FirstLaunchPixels(dir / "pictures");
         const std::vector<fs::path> files = KeptFiles(dir / "pictures");
         ASSERT_EQ(files.size(), 6u);
         std::vector<std::string> kept;
@@ -137,12 +139,7 @@ TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
 // the picture is painted again and kept as a file once more.
 TEST(KeptPictures, APipeUnderAPictureNameIsPaintedOverWithoutWaiting) {
     apptest::ScratchDir dir;
-    std::vector<Uint32> first;
-    {
-        KitScreen screen(dir / "pictures");
-        DrawFrames(screen, 1, DrawScene);
-        first = screen.Pixels();
-    }
+    const std::vector<Uint32> first = FirstLaunchPixels(dir / "pictures");
     const std::vector<fs::path> files = KeptFiles(dir / "pictures");
     ASSERT_FALSE(files.empty());
     const fs::path pipe = files.front();
