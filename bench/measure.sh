@@ -223,8 +223,8 @@ menu_squares() {
 
 frame_cost_rows() {
   menu_squares
-  callgrind "$tmp/bare120" "$bare" --frames 120 --sprites "$draws" --sprite-size "$size"
-  callgrind "$tmp/bare240" "$bare" --frames 240 --sprites "$draws" --sprite-size "$size"
+  callgrind "$tmp/bare120" "$bare" --frames 120 "${bare_sprites[@]}"
+  callgrind "$tmp/bare240" "$bare" --frames 240 "${bare_sprites[@]}"
   local b120 b240 bare_frame
   b120=$(callgrind_parts "$tmp/bare120" | awk '{ print $1 }')
   b240=$(callgrind_parts "$tmp/bare240" | awk '{ print $1 }')
