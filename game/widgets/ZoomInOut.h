@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+#include <optional>
 
 namespace Wobblewit {
 
@@ -16,10 +19,23 @@ class ZoomInOut : public engine::Behaviour {
     bool autoZoomOut = false;
 
   protected:
+    void OnEnable() override;
     void Update() override;
 
   private:
+    /// Where the pinch under way is counted from: the scale then and the fingers' distance.
+    struct PinchStart {
+        engine::Vec2 scale;
+        float distance = 0;
+    };
+
     void Pinch();
+    void SetScale(engine::Vec2 scale);
+
+    std::optional<PinchStart> start_;
+    /// The fingers' distance and the scale this pinch gave last frame.
+    float lastDistance_ = 0;
+    engine::Vec2 lastScale_;
 };
 
 } // namespace Wobblewit

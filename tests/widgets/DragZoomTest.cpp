@@ -141,6 +141,23 @@ TEST_F(ZoomInOutTest, PinchAddsOneHundredthPerPixelWithinTheBounds) {
     }
 }
 
+// Held at a bound, the size follows the fingers again as soon as they turn back.
+TEST_F(ZoomInOutTest, FingersTurningBackAtABoundMoveTheSizeFromThatBound) {
+    Build(1, 4, false);
+    const Vec2 c = h.CanvasToScreen({0, 300});
+    h.SetTouches({c - Vec2{100, 0}, c + Vec2{100, 0}});
+    h.SetTouches({c - Vec2{200, 0}, c + Vec2{200, 0}}); // +2.0: held at 4
+    EXPECT_FLOAT_EQ(Scale().x, 4.0f);
+    h.SetTouches({c - Vec2{150, 0}, c + Vec2{150, 0}}); // -1.0 from the bound
+    EXPECT_FLOAT_EQ(Scale().x, 3.0f);
+    h.SetTouches({c - Vec2{50, 0}, c + Vec2{50, 0}}); // -2.0, then -0.5 more: held at 1
+    h.SetTouches({c - Vec2{25, 0}, c + Vec2{25, 0}});
+    EXPECT_FLOAT_EQ(Scale().x, 1.0f);
+    h.SetTouches({c - Vec2{75, 0}, c + Vec2{75, 0}});
+    EXPECT_FLOAT_EQ(Scale().x, 2.0f);
+    EXPECT_FLOAT_EQ(Scale().y, 2.0f);
+}
+
 TEST_F(ZoomInOutTest, AutoZoomOutSnapsBackOnlyWhenNoFingerIsDown) {
     Build(1, 8, true);
     EXPECT_EQ(Scale(), (Vec3{1, 1, 1})) << "the starting size holds until a frame without touches";
