@@ -35,6 +35,24 @@ int JitterMargin(const Face& face) {
            1;
 }
 
+/// How far a jittered run's letters reach, set one by one by their own advances (and the
+/// font's pair kerning, as they are painted). The shaper's width of the whole run can be
+/// narrower, "TAMAT!" by a tenth of a letter's height, which cut off its last letter.
+int JitteredWidth(const Face& face, const std::u32string& letters) {
+    float x = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const auto cp = static_cast<Uint32>(letters[i]);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (face.ttf->GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0)
+            continue;
+        if (i > 0)
+            x += static_cast<float>(
+                face.ttf->GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
+        x += static_cast<float>(advance);
+    }
+    return static_cast<int>(std::ceil(x));
+}
+
 /// Drops what lies past the widest picture a texture can hold, so no run is painted longer.
 void ClipLine(TextLine& line, float maxWidth) {
     while (!line.runs.empty() && line.runs.back().x >= maxWidth)
@@ -62,6 +80,8 @@ float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) 
     int w = 0, h = 0;
     const std::string text(run);
     if (emoji) return std::ceil(static_cast<float>(fonts_.EmojiWidth(text)) * EmojiScale(face));
+    if (face.jitter > 0)
+        return static_cast<float>(JitteredWidth(face, DecodeUtf8(text)) + face.heavy * 2);
     face.ttf->SizeUTF8(face.font, text.c_str(), &w, &h);
     return static_cast<float>(w + face.heavy * 2);
 }
@@ -92,8 +112,7 @@ void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Fa
     const int size = std::max(1, face.ttf->FontHeight(face.font)) + face.heavy * 2;
     const float rise = kJitterRise * static_cast<float>(face.ttf->FontAscent(face.font));
     const int margin = JitterMargin(face);
-    int width = 0, h = 0;
-    face.ttf->SizeUTF8(face.font, text.c_str(), &width, &h);
+    const int width = JitteredWidth(face, letters);
     const PixelRect run{runLeft, runTop, width + 2 + face.heavy * 2, size + margin * 2};
     float x = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
