@@ -17,8 +17,9 @@
 //       SoundButton             with Icon (the cycling picture)
 //     WinDelay                  the invisible cover over a level with a pending result
 //     Win                       the success panel on its shade
-//       CakepArea/Cakep         the praise banner, rising from behind the card
+//       Panel/CakepArea/Cakep   the praise banner, rising from behind the card
 //       Panel/Kartu, Panel/Lanjut   the card above the centre advert, "Lanjut" below it
+//       Confetti                the burst as the panel opens
 //     Iklan/Plumcrest|Dovetide|Fernhollow|Youtube   the promotions, each with its buttons
 //     Lose                      Panel/Ulang, Panel/Balik
 //     Becanda                   the joke overlay of "Penjumlahan Dua"

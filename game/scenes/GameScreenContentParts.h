@@ -17,7 +17,7 @@ void BuildBottomBar(engine::GameObject& view, UIView& fields);
 
 /// The invisible cover, then the success panel with the praise banner, then the promotions.
 void BuildWinPanel(engine::GameObject& view, UIView& fields);
-void BuildPraiseBanner(engine::GameObject& win, UIView& fields);
+void BuildPraiseBanner(engine::GameObject& panel, UIView& fields);
 void BuildPromotions(engine::GameObject& view, UIView& fields);
 void BuildLosePanel(engine::GameObject& view, UIView& fields);
 void BuildPausePanel(engine::GameObject& view, UIView& fields);

@@ -4,8 +4,12 @@
 #include "GameScreenContentParts.h"
 #include "UiFactory.h"
 #include "game/content/Links.h"
+#include "game/gamescreen/ConfettiBurst.h"
 #include "game/gamescreen/UIView.h"
 #include "game/widgets/ShakeScaleWhenEnabled.h"
+
+#include <array>
+#include <cmath>
 
 namespace Wobblewit::GameScreenParts {
 
@@ -15,12 +19,14 @@ constexpr engine::Vec2 kPromotionSize{860, 760};
 constexpr engine::Vec2 kPromotionButtonSize{500, 140};
 
 // The success panel around the centre rectangle advert (900 x 750 canvas units in the
-// middle of every window): the praise banner and the card above it, "Lanjut" below it.
-constexpr float kCardY = 535;
-constexpr engine::Vec2 kCardSize{900, 270};
+// middle of every window): the card above it, "Lanjut" below it, and the praise banner
+// resting on the card's top edge, under the top bar (its bottom at y 770 on a 9:16 window or
+// a wider one, higher up on a taller one).
+constexpr float kCardY = 480;
+constexpr engine::Vec2 kCardSize{900, 200};
 constexpr float kLanjutY = -560;
-constexpr float kBannerRestY = 812;
-constexpr engine::Vec2 kBannerSize{880, 240};
+constexpr float kBannerRestY = 662;
+constexpr engine::Vec2 kBannerSize{800, 196};
 /// Where the banner's slide begins: behind the card, so it rises from it.
 constexpr float kBannerStartY = kCardY;
 /// The view slides the banner from y -2100 to -275 of its area; the area is squashed in
@@ -28,6 +34,13 @@ constexpr float kBannerStartY = kCardY;
 constexpr float kSlideFrom = -2100, kSlideTo = -275;
 constexpr float kAreaSquash = (kBannerRestY - kBannerStartY) / (kSlideTo - kSlideFrom);
 constexpr float kAreaY = kBannerRestY - kSlideTo * kAreaSquash;
+
+/// The confetti shot from the card's two top corners as the panel opens.
+constexpr float kConfettiFromX = 400, kConfettiFromY = kCardY + 60;
+constexpr int kConfettiPerCorner = 14;
+constexpr std::array<engine::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
+                                                        Art::Palette::Blue,   Art::Palette::Green,
+                                                        Art::Palette::Purple, Art::Palette::Pink};
 
 /// Where a game promotion's store button goes; the channel promotion has two of its own.
 constexpr engine::Vec2 kStoreButtonAt{0, -270};
@@ -76,6 +89,40 @@ void BuildChannelPromotion(engine::GameObject& parent, UIView& fields) {
     fields.iklanYoutubeGmb = &card;
 }
 
+/// The fractional part of k times a step: an even spread over 0..1 without repeats.
+float Spread(int k, float step) {
+    const float v = static_cast<float>(k) * step;
+    return v - static_cast<float>(static_cast<int>(v));
+}
+
+// Each corner fires up and outward, some pieces across over the banner; they leave a little
+// apart, from a little apart, so that they fly as a cloud and not as a string.
+void BuildConfetti(engine::GameObject& win) {
+    engine::GameObject& layer = Ui::Layer(win, "Confetti");
+    auto& burst = layer.AddComponent<ConfettiBurst>();
+    for (int side : {-1, 1}) {
+        const float s = static_cast<float>(side);
+        for (int k = 0; k < kConfettiPerCorner; ++k) {
+            const bool round = k % 3 == 0;
+            const int n = static_cast<int>(burst.pieces.size());
+            const engine::Vec2 from{s * (kConfettiFromX + 90 * Spread(k, 0.43f) - 45),
+                                    kConfettiFromY + 60 * Spread(k, 0.77f) - 30};
+            engine::Image& piece = Ui::Picture(
+                layer, "Kertas" + std::to_string(n + 1),
+                Art::ShapeSprite(round ? Art::Shape::Circle : Art::Shape::Plain), from,
+                round ? engine::Vec2{26, 26} : engine::Vec2{20, 40},
+                kConfettiColours[static_cast<std::size_t>(n) % kConfettiColours.size()]);
+            const float outward = -0.7f + 1.6f * Spread(k, 0.618f); // radians from upright
+            const float speed = 700 + 950 * Spread(k + 3, 0.382f);
+            burst.pieces.push_back({&piece,
+                                    {s * std::sin(outward) * speed, std::cos(outward) * speed},
+                                    360 * Spread(k, 0.29f),
+                                    s * (240 + 420 * Spread(k, 0.71f)),
+                                    0.18f * Spread(k, 0.53f)});
+        }
+    }
+}
+
 } // namespace
 
 // Darker than the palette's shade: the level behind a panel must not compete with it.
@@ -83,7 +130,8 @@ engine::GameObject& ShadedLayer(engine::GameObject& view, const char* name) {
     return Ui::Cover(view, name, {20, 14, 28, 200}).gameObject();
 }
 
-// The banner slides in under the card (both on the shade), then the card and "Lanjut".
+// The banner slides up from behind the card, and shakes with it as the panel shows, so that
+// it never peeks out while the card is small; then the card, "Lanjut" and the confetti.
 void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     engine::GameObject& cover = Ui::Cover(view, "WinDelay", engine::Color::Clear()).gameObject();
     cover.SetActive(false);
@@ -91,18 +139,19 @@ void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     engine::GameObject& win = ShadedLayer(view, "Win");
     win.SetActive(false);
     fields.winGmb = &win;
-    BuildPraiseBanner(win, fields);
     engine::GameObject& panel = Ui::Node(win, "Panel", {0, 0}, {1080, 1920});
     panel.AddComponent<Fernhollow::ShakeScaleWhenEnabled>();
     // where the advert or a promotion goes; a party when neither came
     Ui::WobbleEmoji(Ui::Emoji(panel, "Hiasan", "🎉", {0, 0}, 420), "🎉");
+    BuildPraiseBanner(panel, fields);
     engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel),
                                       {0, kCardY}, kCardSize, Art::Palette::Paper);
-    Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {-320, 0}, 210), "🥳");
-    Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {95, 0}, {610, 220},
-              {66, Art::Palette::Ink, Art::BoldFont()});
+    Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {-330, -8}, 170), "🥳");
+    Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {90, -12}, {640, 160},
+              {60, Art::Palette::Ink, Art::BoldFont()});
     fields.winLanjutBtn =
         &Ui::Button(panel, "Lanjut", "Lanjut", {0, kLanjutY}, {560, 170}, Art::Palette::Green);
+    BuildConfetti(win);
 }
 
 void BuildPromotions(engine::GameObject& view, UIView& fields) {
@@ -121,16 +170,16 @@ void BuildPromotions(engine::GameObject& view, UIView& fields) {
 }
 
 // The banner's own scale undoes its area's squash, so it keeps its shape as it rises.
-void BuildPraiseBanner(engine::GameObject& win, UIView& fields) {
-    engine::GameObject& area = Ui::Node(win, "CakepArea", {0, kAreaY}, {1080, 400});
+void BuildPraiseBanner(engine::GameObject& panel, UIView& fields) {
+    engine::GameObject& area = Ui::Node(panel, "CakepArea", {0, kAreaY}, {1080, 400});
     area.transform().localScale = {1, kAreaSquash, 1};
     engine::Image& ribbon = Ui::Picture(area, "Cakep", Art::ShapeSprite(Art::Shape::Ribbon),
                                         {0, kSlideTo}, kBannerSize, Art::Palette::Yellow);
     engine::GameObject& cakep = ribbon.gameObject();
     cakep.transform().localScale = {1, 1 / kAreaSquash, 1};
-    Ui::WobbleFonts(Ui::Label(cakep, "Text", "CAKEP!", {0, 8}, {640, 180}, {128}));
-    Ui::Emoji(cakep, "BintangKiri", "✨", {-360, 16}, 110);
-    Ui::Emoji(cakep, "BintangKanan", "✨", {360, 16}, 110);
+    Ui::WobbleFonts(Ui::Label(cakep, "Text", "CAKEP!", {0, 6}, {560, 150}, {112}));
+    Ui::Emoji(cakep, "BintangKiri", "✨", {-325, 12}, 92);
+    Ui::Emoji(cakep, "BintangKanan", "✨", {325, 12}, 92);
     cakep.SetActive(false);
     fields.cakepTrf = &cakep.transform();
 }

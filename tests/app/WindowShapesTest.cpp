@@ -140,7 +140,7 @@ void WindowShapes::SuccessCardBannerAndLanjutShowBesideTheCentreAdvert() {
     const std::vector<Box> rectangles = Adverts("rectangle");
     ASSERT_EQ(rectangles.size(), 1u) << "the centre rectangle is up on the success panel";
     EXPECT_TRUE(Adverts("banner").empty()) << "the rectangle takes the bottom banner's turn";
-    for (const char* piece : {"Win/Panel/Kartu", "Win/CakepArea/Cakep", "Win/Panel/Lanjut"}) {
+    for (const char* piece : {"Win/Panel/Kartu", "Win/Panel/CakepArea/Cakep", "Win/Panel/Lanjut"}) {
         SCOPED_TRACE(piece);
         const Box rect = RectOf(std::string("Canvas/UIView/") + piece);
         EXPECT_TRUE(Intersect(rect, rectangles[0]).Empty())

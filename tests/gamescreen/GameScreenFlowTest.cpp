@@ -46,7 +46,7 @@ TEST_F(GameScreenTest, WinCoversTheLevelAtOnceAndShowsThePanelLaterThenContinueM
     h.Seconds(0.7);
     EXPECT_EQ(h.CountSound("win"), 1) << "one success sequence per result";
     EXPECT_TRUE(Shown("Win"));
-    EXPECT_TRUE(Shown("Win/CakepArea/Cakep"));
+    EXPECT_TRUE(Shown("Win/Panel/CakepArea/Cakep"));
     EXPECT_NEAR(TimeOf(h, "win") - TimeOf(h, "true"), 0.7, 2 * harness::GameHarness::kFrame);
     EXPECT_TRUE(RectangleShown());
     EXPECT_FALSE(BannerShown());
@@ -58,13 +58,41 @@ TEST_F(GameScreenTest, WinCoversTheLevelAtOnceAndShowsThePanelLaterThenContinueM
     EXPECT_EQ(current(), 3);
     EXPECT_TRUE(h.IsActive(LevelPath(3)));
     EXPECT_FALSE(h.IsActive(LevelPath(2)));
-    for (const char* hidden : {"Win", "WinDelay", "Win/CakepArea/Cakep"})
+    for (const char* hidden : {"Win", "WinDelay", "Win/Panel/CakepArea/Cakep"})
         EXPECT_FALSE(Shown(hidden));
     EXPECT_TRUE(BannerShown());
     EXPECT_FALSE(RectangleShown());
     EXPECT_TRUE(manager().isAbleBack);
     EXPECT_FALSE(h.IsActive("TestGameplay"));
     EXPECT_FALSE(presenter().recentGameplay);
+}
+
+// A short burst as the panel opens, the same at every success; it never stands in the way.
+TEST_F(GameScreenTest, TheSuccessPanelOpensWithAShortBurstOfConfetti) {
+    auto pieces = [this]() -> const auto& {
+        return h.Get(kView + "Win/Confetti").children();
+    };
+    auto flying = [&] {
+        return std::count_if(pieces().begin(), pieces().end(),
+                             [](const auto& piece) { return piece->activeInHierarchy(); });
+    };
+    StartAt(2);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("level " + std::to_string(current()));
+        ASSERT_TRUE(TapAnswer(true));
+        ASSERT_TRUE(h.Until([&] { return Shown("Win"); }, 1));
+        ASSERT_GE(pieces().size(), 20u);
+        EXPECT_EQ(flying(), static_cast<long>(pieces().size()));
+        const harness::Vec2 start = h.ScreenCenterOf(*pieces().front());
+        h.Seconds(0.4);
+        EXPECT_GT((h.ScreenCenterOf(*pieces().front()) - start).Length(), 50);
+        if (visit == 0) {
+            ASSERT_TRUE(Tap("Win/Panel/Lanjut")) << "the confetti takes no taps";
+            continue;
+        }
+        h.Seconds(1.6);
+        EXPECT_EQ(flying(), 0) << "the burst is over within two seconds";
+    }
 }
 
 struct PromotionCase {
