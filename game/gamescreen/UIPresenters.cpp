@@ -56,7 +56,11 @@ void UIPresenters::WireLink(engine::Button* button, const std::string& url) {
     if (button) Bind(button->onClick().Subscribe([url] { engine::Application::OpenURL(url); }));
 }
 
+// A win must be seen: a panel still open over the level (a phone tilted behind the pause
+// panel, voices ending behind the hint) closes as the success begins, before the cover and
+// the advert come up, and cannot open again until the success panel is left.
 void UIPresenters::ShowWin(bool delay) {
+    CloseOpenPanels();
     if (uiView) uiView->ShowWin(delay);
 }
 
@@ -65,7 +69,16 @@ void UIPresenters::Lose(int health) {
 }
 
 void UIPresenters::ShowWinDelayEarlier() {
+    CloseOpenPanels();
     if (uiView) uiView->ShowWinDelayEarlier();
+}
+
+// The hint panel's closing recomputes the back key, so it goes before the result's cover.
+void UIPresenters::CloseOpenPanels() {
+    pauseState.SetValue(false);
+    if (!bantuanState.Value()) return;
+    bantuanState.SetValue(false);
+    if (uiView) uiView->HideBantuan();
 }
 
 void UIPresenters::Tamat() {

@@ -42,6 +42,7 @@ class UIPresenters : public engine::Behaviour, public engine::SingleInstance<UIP
   private:
     void Wire(engine::Button* button, void (UIPresenters::*handler)());
     void WireLink(engine::Button* button, const std::string& url);
+    void CloseOpenPanels();
 
     void OnSound();
     void OnPause();
