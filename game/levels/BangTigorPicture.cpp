@@ -61,6 +61,13 @@ engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name,
     return fallen;
 }
 
+engine::GameObject& NameUnder(engine::GameObject& parent, float x, float floorY) {
+    engine::GameObject& card =
+        Characters::NameCard(parent, "NamaBangTigor", "Bang Tigor", {x, floorY - 52}, 64);
+    card.GetComponent<engine::Image>()->raycastTarget = false;
+    return card;
+}
+
 engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, engine::Vec2 position,
                              engine::Vec2 size) {
     engine::GameObject& patch = Ui::Node(parent, std::move(name), position, size);

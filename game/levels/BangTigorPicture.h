@@ -3,6 +3,7 @@
 // Bang Tigor, the burly man of "Bang Tigor" and "Tendang Anu", drawn from shapes and an emoji
 // face. The figure is about 280 x 470 units, its centre at the node's origin, feet at -235.
 
+#include "Characters.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -17,11 +18,14 @@ constexpr float kFeetY = -235;
 
 /// Bang Tigor standing, in his tiger vest, with `face` for a head.
 engine::GameObject& Draw(engine::GameObject& parent, std::string name, engine::Vec2 position,
-                         std::string_view face = "🧔");
+                         std::string_view face = Characters::kBangTigor);
 
 /// Bang Tigor flat on his back (head to the left), dizzy stars over his face; the figure's
 /// centre at `position`.
 engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name, engine::Vec2 position);
+
+/// His name card, on the floor below where his feet stand at `x`; it takes no taps.
+engine::GameObject& NameUnder(engine::GameObject& parent, float x, float floorY);
 
 /// A clear patch over part of a figure that takes taps, for a button's hit area.
 engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, engine::Vec2 position,

@@ -1,5 +1,6 @@
 #include "GenericLevelPictures.h"
 
+#include "Characters.h"
 #include "game/content/Links.h"
 #include "game/scenes/LevelFactory.h"
 
@@ -22,14 +23,6 @@ engine::Image& WobblingEmoji(engine::GameObject& parent, std::string name, std::
 void Caption(engine::GameObject& parent, std::string name, std::string text, engine::Vec2 at,
              float fontSize = 48) {
     Ui::Label(parent, std::move(name), std::move(text), at, {320, fontSize * 1.5f}, {fontSize});
-}
-
-// A name card: a small drawn panel with a bold word on it.
-void NameCard(engine::GameObject& parent, std::string name, std::string text, engine::Vec2 at,
-              float width = 240) {
-    engine::GameObject& card = Ui::Panel(parent, std::move(name), at, {width, 90}, Palette::Yellow);
-    Ui::Label(card, "Text", std::move(text), {0, 0}, {width - 20, 80},
-              {52, Palette::Ink, Art::BoldFont()});
 }
 
 // The five rangers, always the same team in the same order.
@@ -83,8 +76,8 @@ std::array<engine::GameObject*, 5> DrawTeam(engine::GameObject& pictures, int li
 } // namespace
 
 void Asep(engine::GameObject& pictures) {
-    WobblingEmoji(pictures, "Asep", "👦", {-90, 40}, 230);
-    NameCard(pictures, "NamaAsep", "Asep", {-90, -130});
+    WobblingEmoji(pictures, "Asep", Characters::kAsep, {-90, 40}, 230);
+    Characters::NameCard(pictures, "NamaAsep", "Asep", {-90, -130});
     Ui::Emoji(pictures, "Kaca", "🔍", {150, 60}, 150).transform().localRotation = 20;
 }
 
@@ -101,8 +94,12 @@ void MonkeyBananas(engine::GameObject& pictures) {
     LevelUi::PictureRow(pictures, {"🐒", "🍌", "🍌", "🍌", "🍌", "🍌"}, 0, 160);
 }
 
+// Keny as in "Keny Lapar", his name under him as the question names him.
 void KenyFarts(engine::GameObject& pictures) {
-    LevelUi::PictureRow(pictures, {"🍌", "😋", "💨", "❓"}, 0, 180);
+    const auto row =
+        LevelUi::PictureRow(pictures, {"🍌", std::string(Characters::kKeny), "💨", "❓"}, 30, 180);
+    Characters::NameCard(pictures, "NamaKeny", "Keny",
+                         {row[1]->transform().AnchoredPosition().x, -115});
 }
 
 void SecretCode(engine::GameObject& pictures) {
@@ -147,12 +144,13 @@ void RangerFaces(engine::GameObject& pictures) {
     DrawTeam(pictures);
 }
 
+// Amir and Joko as the story of "Soal Cerita Amir" drew them, with their name cards.
 void AmirApples(engine::GameObject& pictures) {
-    WobblingEmoji(pictures, "Amir", "👦", {-360, 20}, 200);
-    Caption(pictures, "NamaAmir", "amir", {-360, -120});
+    WobblingEmoji(pictures, "Amir", Characters::kAmir, {-360, 30}, 200);
+    Characters::NameCard(pictures, "NamaAmir", "Amir", {-360, -115}, 80);
     LevelUi::PictureRow(pictures, {"🍎", "🍎", "🍎"}, 0, 110);
-    WobblingEmoji(pictures, "Joko", "😋", {360, 20}, 200);
-    Caption(pictures, "NamaJoko", "joko", {360, -120});
+    WobblingEmoji(pictures, "Joko", Characters::kJoko, {360, 30}, 200);
+    Characters::NameCard(pictures, "NamaJoko", "Joko", {360, -115}, 80);
 }
 
 // The guests who came are all drawn; the one missing is the answer.
@@ -165,9 +163,9 @@ void LionParty(engine::GameObject& pictures) {
 
 void Developers(engine::GameObject& pictures) {
     WobblingEmoji(pictures, "Laptop", "💻", {-230, 40}, 180);
-    NameCard(pictures, "Satu", Links::firstCreatorName, {-230, -120}, 340);
+    Characters::NameCard(pictures, "Satu", Links::firstCreatorName, {-230, -120}, 90, 340);
     WobblingEmoji(pictures, "Gamepad", "🎮", {230, 40}, 180);
-    NameCard(pictures, "Dua", "???", {230, -120}, 340);
+    Characters::NameCard(pictures, "Dua", "???", {230, -120}, 90, 340);
 }
 
 void CrocodileRiver(engine::GameObject& pictures) {

@@ -79,6 +79,7 @@ void BuildBangTigor(engine::GameObject& level) {
         Ui::Picture(area, "Lantai", Art::ShapeSprite(Art::Shape::Bar), {0, kFloorY}, {1000, 24},
                     Art::Palette::Ink);
         BuildStanding(tigor, area);
+        Picture::NameUnder(area, 0, kFloorY);
         engine::GameObject& hand = Ui::Node(area, "Panah", {-380, -120}, {260, 260});
         Ui::WobbleEmoji(Ui::Emoji(hand, "Tangan", "👉", {0, 0}, 170), "👉");
         Ui::Label(hand, "Text", "dorong!", {0, 115}, {260, 80}, {56});

@@ -1,5 +1,6 @@
 #include "LevelIniAsep.h"
 
+#include "Characters.h"
 #include "LevelRegistry.h"
 #include "TextAnswer.h"
 #include "game/scenes/LevelFactory.h"
@@ -26,7 +27,8 @@ void BuildIniAsep(engine::GameObject& level) {
 
     // the boy of level 2 with his magnifying glass, this time without his name card
     {
-        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Anak", "👦", {-60, 0}, 270), "👦");
+        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Anak", Characters::kAsep, {-60, 0}, 270),
+                        Characters::kAsep);
         Ui::Emoji(*screen.pictures, "Kaca", "🔍", {180, 40}, 160).transform().localRotation = 20;
     }
 }

@@ -1,5 +1,6 @@
 #include "LevelIniJoko.h"
 
+#include "Characters.h"
 #include "LevelRegistry.h"
 #include "TextAnswer.h"
 #include "game/scenes/LevelFactory.h"
@@ -26,7 +27,8 @@ void BuildIniJoko(engine::GameObject& level) {
 
     // Amir's friend, drawn as in the story of the apples, with a question mark for a name
     {
-        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Teman", "😋", {-40, 0}, 270), "😋");
+        Ui::WobbleEmoji(Ui::Emoji(*screen.pictures, "Teman", Characters::kJoko, {-40, 0}, 270),
+                        Characters::kJoko);
         Ui::Emoji(*screen.pictures, "Tanya", "❓", {190, 85}, 130).transform().localRotation = 15;
     }
 }

@@ -1,5 +1,6 @@
 #include "LevelKenyLapar.h"
 
+#include "Characters.h"
 #include "DragBoard.h"
 #include "LevelRegistry.h"
 #include "engine/Engine.h"
@@ -94,12 +95,11 @@ void BuildKenyLapar(engine::GameObject& level) {
     LevelUi::Question(area, "keny laper nih.\nkasih makan dong!");
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
-    // Keny and his name
+    // Keny and his name card
     {
-        Ui::Label(board, "Nama", "keny", {kKenyAt.x, -210}, {600, 160},
-                  {130, Art::Palette::Ink, Art::BoldFont()});
-        engine::Image& face = Ui::Emoji(board, "Keny", "😋", kKenyAt, kKenySize);
-        Ui::WobbleEmoji(face, "😋");
+        Characters::NameCard(board, "Nama", "Keny", {kKenyAt.x, -230}, 190);
+        engine::Image& face = Ui::Emoji(board, "Keny", Characters::kKeny, kKenyAt, kKenySize);
+        Ui::WobbleEmoji(face, Characters::kKeny);
         keny.kenyTrf = &face.transform();
         engine::Image& puff = Ui::Emoji(board, "Kentut", "💨", kKenyAt, 260);
         puff.transform().localScale = {-1, 1, 1}; // blown away from his back

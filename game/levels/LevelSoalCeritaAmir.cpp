@@ -1,5 +1,6 @@
 #include "LevelSoalCeritaAmir.h"
 
+#include "Characters.h"
 #include "LevelRegistry.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/WaitManager.h"
@@ -102,12 +103,10 @@ engine::Text& Clock(engine::GameObject& area) {
 
 // Amir, his apples and his friend Joko, each with a name card, as the story tells.
 void StoryPictures(engine::GameObject& pictures) {
-    for (auto [name, glyph, x] : {std::tuple{"Amir", "👦", -330.f}, {"Joko", "😋", 330.f}}) {
+    for (auto [name, glyph, x] :
+         {std::tuple{"Amir", Characters::kAmir, -330.f}, {"Joko", Characters::kJoko, 330.f}}) {
         Ui::WobbleEmoji(Ui::Emoji(pictures, name, glyph, {x, 40}, 200), glyph);
-        engine::GameObject& card = Ui::Panel(pictures, std::string("Nama") + name, {x, -105},
-                                             {200, 76}, Art::Palette::Yellow);
-        Ui::Label(card, "Text", std::string(name), {0, 0}, {190, 70},
-                  {46, Art::Palette::Ink, Art::BoldFont()});
+        Characters::NameCard(pictures, std::string("Nama") + name, name, {x, -105}, 76);
     }
     LevelUi::PictureRow(pictures, {"🍎", "🍎", "🍎"}, 10, 110);
 }

@@ -70,7 +70,7 @@ constexpr float kSideX = 300;
 // Bang Tigor as the kick target: all of him takes the kicks and squashes under each one.
 void BuildTarget(LevelTendangAnu& tendang, engine::GameObject& area) {
     const float feetAt = kFloorY - Picture::kFeetY * kFigureScale;
-    engine::GameObject& figure = Picture::Draw(area, "BangTigor", {kFigureX, feetAt}, "😤");
+    engine::GameObject& figure = Picture::Draw(area, "BangTigor", {kFigureX, feetAt});
     figure.transform().localScale = {kFigureScale, kFigureScale, 1};
     figure.AddComponent<engine::Image>().color = engine::Color::Clear();
     tendang.bangTigorBtn = &figure.AddComponent<engine::Button>();
@@ -99,6 +99,7 @@ void BuildTendangAnu(engine::GameObject& level) {
         Ui::Picture(area, "Lantai", Art::ShapeSprite(Art::Shape::Bar), {0, kFloorY}, {1000, 24},
                     Art::Palette::Ink);
         BuildTarget(tendang, area);
+        Picture::NameUnder(area, kFigureX, kFloorY);
     }
 
     // the counter and the done button below it
