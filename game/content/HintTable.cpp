@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "pencet keempat orangnya cepet2\nbiar ngomong barengan",             // 32 Suara Rakyat
     "3 sama dengan akar 9\npencet akar pohon",                           // 33 Ada Yang Kurang
     "seret hatinya jauh2\nke kotak di pojok kiri bawah",                 // 34 Kesian Dia Tuh
-    "merah - biru - hijau - kuning\npencet ijo dulu, baru geser ijonya", // 35 Warna Urutan Depan
+    "pencet merah, biru, hijau\ngeser hijaunya\npencet kuning di bawah", // 35 Warna Urutan Depan
     kBalikHape,                                                          // 36 Balik Hape
     "yang terbang si hijau\nkakinya gak napak tanah",                    // 37 Rangger Terbang
     "liat tangannya\nyang garuk kepala si kuning",                       // 38 Rangger Garuk
