@@ -43,6 +43,21 @@ void Place(engine::GameObject& board, const char* name, const char* glyph, const
               {120, Art::Palette::Ink, Art::BoldFont()});
 }
 
+// The heart is drawn over the place that counts and no larger, a little wide, so that "kamu"
+// dropped anywhere on it goes in: the picture's heart fills 89 % of its width and 82 % of
+// its height.
+constexpr float kHeartSize = 420;
+constexpr float kHeartWidening = 1.25f;
+
+void Heart(engine::GameObject& board) {
+    const engine::Vec2 at = kHeart.Centre();
+    engine::Image& heart = Ui::Emoji(board, "Hatiku", "❤️", at, kHeartSize);
+    heart.transform().localScale = {kHeartWidening, 1, 1};
+    Ui::WobbleEmoji(heart, "❤️");
+    Ui::Label(board, "NamaHatiku", "hatiku", {at.x, at.y - kHeartSize / 2 - 60}, {700, 150},
+              {120, Art::Palette::Ink, Art::BoldFont()});
+}
+
 engine::GameObject& KamuCard(engine::GameObject& board) {
     engine::GameObject& card =
         Ui::Panel(board, "Kamu", kKamuHome, {520, 230}, Art::Palette::Yellow);
@@ -60,7 +75,7 @@ void BuildDihatiku(engine::GameObject& level) {
     {
         Place(board, "Rumah", "🏠", "rumah", {-2080, -80}, 560);
         Place(board, "Kos", "🏢", "kos", {-1050, -1290}, 520);
-        Place(board, "Hatiku", "❤️", "hatiku", {-685, -150}, 1150);
+        Heart(board);
     }
 
     engine::GameObject& kamu = KamuCard(board);

@@ -41,6 +41,26 @@ TEST_F(Dihatiku, EnteringAgainPutsTheWordBack) {
     EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kHome));
 }
 
+// What looks like the heart is what counts: "kamu" dropped on its lobes, its sides or its
+// point goes in. The emoji's heart fills 89 % of its picture's width and 82 % of its height.
+TEST_F(Dihatiku, AWordDroppedAnywhereOnTheDrawnHeartGoesIn) {
+    const engine::Transform& heart = h.Get(OnBoard(kLevel, "Hatiku")).transform();
+    const harness::Vec2 centre = heart.AnchoredPosition();
+    const harness::Vec2 half{heart.sizeDelta.x * heart.localScale.x * 0.89f / 2,
+                             heart.sizeDelta.y * heart.localScale.y * 0.82f / 2};
+    const std::pair<const char*, harness::Vec2> spots[] = {
+        {"left lobe", {-0.5f, 0.8f}}, {"right lobe", {0.5f, 0.8f}}, {"left side", {-0.9f, 0.3f}},
+        {"right side", {0.9f, 0.3f}}, {"middle", {0, 0}},           {"point", {0, -0.85f}},
+    };
+    for (const auto& [where, share] : spots) {
+        SCOPED_TRACE(where);
+        StartAt(kLevel);
+        DropAt(kLevel, "Kamu", centre + harness::Vec2{half.x * share.x, half.y * share.y});
+        EXPECT_EQ(h.CountSound("true"), 1);
+        EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kInHeart));
+    }
+}
+
 struct HeartDrop {
     const char* where;
     harness::Vec2 at;
