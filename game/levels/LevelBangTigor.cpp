@@ -4,6 +4,7 @@
 #include "LevelRegistry.h"
 #include "game/scenes/LevelFactory.h"
 #include "game/widgets/EventTriggerButton.h"
+#include "game/widgets/Twinkle.h"
 
 namespace Wobblewit {
 
@@ -60,6 +61,10 @@ void BuildStanding(LevelBangTigor& tigor, engine::GameObject& area) {
     figure.AddComponent<Fernhollow::EventTriggerButton>();
     tigor.anuBtn =
         &Picture::HitPatch(figure, "Anu", Picture::kAnuAt, {74, 62}).AddComponent<engine::Button>();
+    // A glint now and then on one spot of him after another: something on him is worth a poke.
+    engine::Image& glint = Ui::Emoji(figure, "Kilau", "✨", {0, 0}, 56);
+    glint.gameObject().AddComponent<Twinkle>().spots = {
+        {52, 222}, {118, -58}, {-36, 52}, Picture::kAnuAt + engine::Vec2{24, 6}, {-104, 66}};
 }
 
 void BuildBangTigor(engine::GameObject& level) {

@@ -3,6 +3,7 @@
 #include "LevelRegistry.h"
 #include "NumberPadLayout.h"
 #include "game/scenes/LevelFactory.h"
+#include "game/widgets/Twinkle.h"
 #include "game/widgets/WidgetFactory.h"
 
 #include <array>
@@ -27,6 +28,7 @@ void LevelHitungLebah::Update() {
     if (!sarangLebahTrf || !kumpulanLebahGmb) return;
     const bool show = sarangLebahTrf->localScale.x > kBeesShowAbove;
     if (kumpulanLebahGmb->activeSelf() != show) kumpulanLebahGmb->SetActive(show);
+    if (ngintipGmb && ngintipGmb->activeSelf() == show) ngintipGmb->SetActive(!show);
 }
 
 namespace {
@@ -76,6 +78,17 @@ engine::GameObject& Nest(engine::GameObject& area) {
     return nest;
 }
 
+// One of them peeks out of the door now and then: there is more inside than flies about.
+engine::GameObject& PeekingBee(engine::GameObject& nest) {
+    engine::Image& bee = Ui::Emoji(nest, "Ngintip", "🐝", {0, 0}, 20);
+    auto& peek = bee.gameObject().AddComponent<Twinkle>();
+    peek.spots = {{8, -42}};
+    peek.turn = -20;
+    peek.shineSeconds = 1.1f;
+    peek.restSeconds = 2.2f;
+    return bee.gameObject();
+}
+
 engine::GameObject& BeesInside(engine::GameObject& nest) {
     engine::GameObject& bees = Ui::Layer(nest, "Lebah");
     int n = 0;
@@ -103,6 +116,7 @@ void BuildHitungLebah(engine::GameObject& level) {
         MakeZoomable(nest, kZoomMin, kZoomMax);
         lebah.sarangLebahTrf = &nest.transform();
         lebah.kumpulanLebahGmb = &BeesInside(nest);
+        lebah.ngintipGmb = &PeekingBee(nest);
     }
 
     // the answer box and the pad, over the grown nest

@@ -16,6 +16,8 @@ class LevelHitungLebah : public AnswerDisplayLevel {
     engine::Transform* sarangLebahTrf = nullptr;
     /// The bees inside the nest.
     engine::GameObject* kumpulanLebahGmb = nullptr;
+    /// A bee that peeks out of the door now and then, until the nest is large enough to see in.
+    engine::GameObject* ngintipGmb = nullptr;
 
   protected:
     void OnEnable() override;

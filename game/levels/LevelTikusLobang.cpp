@@ -1,6 +1,8 @@
 #include "LevelTikusLobang.h"
 
 #include "LevelRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Tween.h"
 #include "game/scenes/LevelFactory.h"
 #include "game/widgets/EventTriggerButton.h"
 #include "game/widgets/WidgetFactory.h"
@@ -16,11 +18,21 @@ constexpr engine::Vec2 kPathStarts[] = {{753, 1226}, {928, 1144}, {909, 1412}, {
                                         {1137, 962}, {696, 1348}, {999, 972},  {1182, 1276},
                                         {714, 1451}, {1073, 1470}};
 
+/// The clutter rustles one piece at a time, in this order, one every so many seconds.
+constexpr std::size_t kRustleOrder[] = {3, 8, 1, 6, 10, 4, 7, 2, 9, 5};
+constexpr float kRustleEvery = 2.4f;
+
 } // namespace
 
 void LevelTikusLobang::OnEnable() {
-    for (std::size_t i = 1; i <= std::size(kPathStarts) && i < paths.size(); ++i)
+    auto& tweens = engine::Engine::Current().tweens();
+    for (std::size_t i = 1; i <= std::size(kPathStarts) && i < paths.size(); ++i) {
         paths[i]->SetAnchoredPosition(kPathStarts[i - 1]);
+        // a rustle cut short by leaving would go on from a swollen size
+        tweens.Kill(paths[i]->gameObject());
+        paths[i]->localScale = {1, 1, 1};
+    }
+    StartSequence(RustleCor());
     // A hole answers by itself: no tap sound of the level's own.
     for (int i = 0; i < kHoles; ++i)
         OnSilentTap(homeBtn[static_cast<std::size_t>(i)], "homeBtn", [this, i] {
@@ -29,6 +41,23 @@ void LevelTikusLobang::OnEnable() {
             else
                 Lose();
         });
+}
+
+engine::Sequence LevelTikusLobang::RustleCor() {
+    for (std::size_t turn = 0;; ++turn) {
+        co_await engine::Seconds(kRustleEvery);
+        const std::size_t piece = kRustleOrder[turn % std::size(kRustleOrder)];
+        if (!StillInPlace(piece)) continue;
+        engine::Engine::Current().tweens().ShakeScale(paths[piece]->gameObject(), 0.5f, 0.25f, 8,
+                                                      90, true);
+    }
+}
+
+bool LevelTikusLobang::StillInPlace(std::size_t piece) const {
+    if (piece == 0 || piece >= paths.size() || piece > std::size(kPathStarts)) return false;
+    const engine::Vec2 at = paths[piece]->AnchoredPosition();
+    const engine::Vec2 start = kPathStarts[piece - 1];
+    return at.x == start.x && at.y == start.y;
 }
 
 namespace {

@@ -24,6 +24,11 @@ class LevelTikusLobang : public Level {
 
   protected:
     void OnEnable() override;
+
+  private:
+    /// Now and then a piece of clutter not yet moved rustles, as if something ran under it.
+    engine::Sequence RustleCor();
+    bool StillInPlace(std::size_t piece) const;
 };
 
 } // namespace Wobblewit

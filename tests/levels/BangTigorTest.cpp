@@ -3,6 +3,9 @@
 #include "TapLevelFixture.h"
 #include "engine/ui/Button.h"
 
+#include <set>
+#include <vector>
+
 namespace levels_test {
 namespace {
 
@@ -51,6 +54,36 @@ TEST_F(BangTigor, OneTapOnHisAnuFloorsHimAndWins) {
     EXPECT_EQ(manager().health, 3);
     ASSERT_TRUE(h.Tap(kView + "Win/Panel/Lanjut"));
     EXPECT_EQ(current(), kLevel + 1);
+}
+
+// A glint shows now and then on one spot of him after another; it takes no tap, even lying
+// over the anu at its brightest, and goes down with him.
+TEST_F(BangTigor, TheGlintOverHimInvitesAPokeAndTakesNoTap) {
+    StartAt(kLevel);
+    engine::GameObject& glint = h.Get(kStanding + "/Kilau");
+    std::vector<engine::Vec2> visited;
+    auto bright = [&] { return glint.transform().localScale.x > 0.9f; };
+    for (int shine = 0; shine < 5; ++shine) {
+        ASSERT_TRUE(h.Until(bright, 3));
+        visited.push_back(glint.transform().AnchoredPosition());
+        ASSERT_TRUE(h.Until([&] { return !bright(); }, 1));
+    }
+    const std::set<std::pair<float, float>> spots({{visited[0].x, visited[0].y},
+                                                   {visited[1].x, visited[1].y},
+                                                   {visited[2].x, visited[2].y},
+                                                   {visited[3].x, visited[3].y},
+                                                   {visited[4].x, visited[4].y}});
+    EXPECT_EQ(spots.size(), 5u) << "five spots in turn";
+    EXPECT_TRUE(h.Sounds().empty());
+    EXPECT_TRUE(Standing());
+
+    const engine::Vec2 anu = h.Get(kAnu).transform().AnchoredPosition();
+    ASSERT_TRUE(h.Until(
+        [&] { return bright() && (glint.transform().AnchoredPosition() - anu).Length() < 40; },
+        15));
+    ASSERT_TRUE(h.Tap(kAnu)) << "the glint lies over the anu and takes the tap";
+    EXPECT_TRUE(Floored());
+    EXPECT_FALSE(glint.activeInHierarchy());
 }
 
 TEST_F(BangTigor, ASecondHitOnceHeIsDownDoesNothing) {

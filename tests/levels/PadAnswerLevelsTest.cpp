@@ -158,6 +158,27 @@ TEST_F(HitungLebah, TheNestHoldsFourteenBeesThatShowOnlyAboveEightTimesItsSize) 
     EXPECT_FALSE(h.IsActive(kBees));
 }
 
+// A bee peeks out of the door now and then while the nest is small; with the bees in sight
+// it has gone in with them.
+TEST_F(HitungLebah, ABeePeeksOutOfTheDoorUntilTheNestShowsTheBees) {
+    StartAt(kHitungLebah);
+    engine::GameObject& peeking = h.Get(kNest + "/Ngintip");
+    auto out = [&] {
+        return peeking.activeInHierarchy() && peeking.transform().localScale.x > 0.5f;
+    };
+    ASSERT_TRUE(h.Until(out, 4));
+    ASSERT_TRUE(h.Until([&] { return !out(); }, 2)) << "it goes in again";
+    ASSERT_TRUE(h.Until(out, 4)) << "and comes out again";
+    PinchNest(100, 700);
+    ASSERT_TRUE(h.IsActive(kBees));
+    EXPECT_FALSE(peeking.activeInHierarchy());
+    h.Seconds(4);
+    EXPECT_FALSE(peeking.activeInHierarchy());
+    PinchNest(600, 100);
+    EXPECT_FALSE(h.IsActive(kBees));
+    EXPECT_TRUE(peeking.activeInHierarchy());
+}
+
 TEST_F(HitungLebah, EveryBeeOfTheGrownNestIsOnScreenAndNotUnderThePad) {
     StartAt(kHitungLebah);
     PinchNest(100, 700);

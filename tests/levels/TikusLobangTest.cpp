@@ -4,6 +4,8 @@
 #include "TapLevelFixture.h"
 #include "engine/Transform.h"
 
+#include <set>
+
 namespace levels_test {
 namespace {
 
@@ -46,6 +48,33 @@ TEST_F(TikusLobang, EveryOtherHoleCostsALifeEachTime) {
     ASSERT_TRUE(h.Tap(Hole(8)));
     EXPECT_EQ(manager().health, 0);
     EXPECT_TRUE(h.Until([this] { return h.IsActive(kView + "Lose"); }, 1));
+}
+
+// Now and then a piece of clutter not yet moved rustles in place: it grows and shrinks back
+// without moving. A piece dragged aside has been found and rustles no more.
+TEST_F(TikusLobang, TheClutterRustlesInPlaceUntilItIsMoved) {
+    StartAt(kLevel);
+    h.DragTo(Clutter(3), h.CanvasToScreen({-420, 560}));
+    const engine::Vec2 moved = h.Get(Clutter(3)).transform().AnchoredPosition();
+    std::set<int> rustled;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        h.Frames(1);
+        for (int n = 1; n <= 10; ++n)
+            if (h.Get(Clutter(n)).transform().localScale.x != 1) rustled.insert(n);
+    }
+    EXPECT_EQ(rustled.size(), 9u) << "every piece but the moved one, in turn";
+    EXPECT_FALSE(rustled.count(3));
+    EXPECT_EQ(h.Get(Clutter(3)).transform().AnchoredPosition(), moved);
+    h.Seconds(1);
+    ReenterLevel();
+    const engine::Vec2 starts[] = {{753, 1226}, {928, 1144}, {909, 1412}, {651, 1008},
+                                   {1137, 962}, {696, 1348}, {999, 972},  {1182, 1276},
+                                   {714, 1451}, {1073, 1470}};
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(h.Get(Clutter(n)).transform().AnchoredPosition(), starts[n - 1]) << n;
+        EXPECT_EQ(h.Get(Clutter(n)).transform().localScale, (engine::Vec3{1, 1, 1})) << n;
+    }
+    EXPECT_TRUE(h.Sounds().empty());
 }
 
 TEST_F(TikusLobang, TheClutterDragsAsideAndIsBackOnTheNextVisit) {
