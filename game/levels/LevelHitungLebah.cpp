@@ -100,7 +100,8 @@ engine::GameObject& BeesInside(engine::GameObject& nest) {
 void BuildHitungLebah(engine::GameObject& level) {
     auto& lebah = level.AddComponent<LevelHitungLebah>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "ada berapa lebah\ndi dalam sarang?");
+    // a little above the usual line, clear of the top of the nest
+    LevelUi::Question(area, "ada berapa lebah\ndi dalam sarang?", 548);
 
     // the bees outside and their buzz, under the nest once it grows
     {

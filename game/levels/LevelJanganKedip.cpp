@@ -82,12 +82,14 @@ engine::Sequence LevelJanganKedip::ShowQuestionCor() {
 
 namespace {
 constexpr engine::Vec2 kCountAt{0, 250};
+/// A little above the usual line, so that the count stands clear of the question's letters.
+constexpr float kQuestionY = 530;
 } // namespace
 
 void BuildCountdownScreen(engine::GameObject& level, LevelJanganKedip& kedip,
                           const CountdownTexts& texts) {
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, std::string(texts.question));
+    LevelUi::Question(area, std::string(texts.question), kQuestionY);
 
     // the count, and the sum that flashes over it
     {

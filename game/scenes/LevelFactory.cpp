@@ -13,11 +13,11 @@ constexpr float kWordGap = 0.32f; ///< the space between words, in font sizes
 constexpr float kQuestionHeight = 300;
 /// A question is drawn this much larger than the size a level asks for, as far as its box
 /// allows: big, heavy letters are what players of the genre read first.
-constexpr float kQuestionScale = 1.2f;
+constexpr float kQuestionScale = 1.35f;
 constexpr float kSmallestQuestion = 48;
-/// A line's height as a share of the font size (the face's line and its wobble), and the
-/// share of the box's width the estimated widths may fill.
-constexpr float kLineHeight = 1.3f, kWidthSlack = 0.94f;
+/// A line's height as a share of the font size (the face's line skip of 1.15, its strokes'
+/// weight and its wobble), and the share of the box's width the estimated widths may fill.
+constexpr float kLineHeight = 1.24f, kWidthSlack = 0.94f;
 constexpr float kOptionHeight = 170;
 constexpr float kOptionStepY = kOptionHeight + 40;
 

@@ -11,7 +11,7 @@ namespace engine::sdl {
 
 namespace {
 constexpr const char* kEmojiFile = "NotoColorEmoji.ttf";
-constexpr float kBoldWeight = 0.028f, kWobbleWeight = 0.018f;
+constexpr float kBoldWeight = 0.028f, kWobbleWeight = 0.028f;
 /// Strokes are thickened by whole pixels: at least this many at the painted size, so the
 /// weight is true to within a third of a pixel; and no more than four times larger painted.
 constexpr float kStrokePixels = 2.5f;
@@ -28,9 +28,9 @@ bool AsksForEmoji(std::u32string_view cluster) {
 FontKit::FontKit(const AssetLocator& assets, LogFn log, bool emojiPictures)
     : assets_(assets), log_(std::move(log)), emojiPictures_(emojiPictures) {
     // Comic Neue's bold cut reads best on the game's coloured buttons and paper; "bold" is it
-    // drawn heavier still; the wobble faces, the questions' and titles' hand, are it a little
-    // heavier with its letters nudged and turned, differently in each, so the cycle wobbles
-    // instead of jumping.
+    // drawn heavier still; the wobble faces, the questions' and titles' hand, are it as heavy
+    // with its letters nudged and turned, differently in each, so the cycle wobbles instead of
+    // jumping.
     const char* face = "ComicNeue-Bold.otf";
     recipes_ = {{"main", {face, 0, 0}},
                 {"bold", {face, 0, kBoldWeight}},
