@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -35,22 +37,33 @@ int JitterMargin(const Face& face) {
            1;
 }
 
-/// How far a jittered run's letters reach, set one by one by their own advances (and the
-/// font's pair kerning, as they are painted). The shaper's width of the whole run can be
-/// narrower, "TAMAT!" by a tenth of a letter's height, which cut off its last letter.
-int JitteredWidth(const Face& face, const std::u32string& letters) {
+/// Where each letter of a jittered run goes, set one by one by its own advance (and the
+/// font's pair kerning), and where the run ends; a letter the face cannot measure is left
+/// out. The run is measured this way too: the shaper's width of it can be narrower ("TAMAT!"
+/// by a tenth of a letter's height), which cut off its last letter.
+struct LetterPlaces {
+    std::vector<std::optional<float>> lefts;
+    float end = 0;
+};
+
+LetterPlaces PlaceLetters(const Face& face, const std::u32string& letters) {
+    LetterPlaces places;
     float x = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         const auto cp = static_cast<Uint32>(letters[i]);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (face.ttf->GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0)
+        if (face.ttf->GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) {
+            places.lefts.emplace_back();
             continue;
+        }
         if (i > 0)
             x += static_cast<float>(
                 face.ttf->GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
+        places.lefts.emplace_back(x);
         x += static_cast<float>(advance);
     }
-    return static_cast<int>(std::ceil(x));
+    places.end = x;
+    return places;
 }
 
 /// Drops what lies past the widest picture a texture can hold, so no run is painted longer.
@@ -81,7 +94,8 @@ float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) 
     const std::string text(run);
     if (emoji) return std::ceil(static_cast<float>(fonts_.EmojiWidth(text)) * EmojiScale(face));
     if (face.jitter > 0)
-        return static_cast<float>(JitteredWidth(face, DecodeUtf8(text)) + face.heavy * 2);
+        return std::ceil(PlaceLetters(face, DecodeUtf8(text)).end) +
+               static_cast<float>(face.heavy * 2);
     face.ttf->SizeUTF8(face.font, text.c_str(), &w, &h);
     return static_cast<float>(w + face.heavy * 2);
 }
@@ -112,17 +126,13 @@ void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Fa
     const int size = std::max(1, face.ttf->FontHeight(face.font)) + face.heavy * 2;
     const float rise = kJitterRise * static_cast<float>(face.ttf->FontAscent(face.font));
     const int margin = JitterMargin(face);
-    const int width = JitteredWidth(face, letters);
+    const LetterPlaces places = PlaceLetters(face, letters);
+    const int width = static_cast<int>(std::ceil(places.end));
     const PixelRect run{runLeft, runTop, width + 2 + face.heavy * 2, size + margin * 2};
-    float x = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
+        if (!places.lefts[i]) continue;
+        const float x = *places.lefts[i];
         const auto cp = static_cast<Uint32>(letters[i]);
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (face.ttf->GlyphMetrics32(face.font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0)
-            continue;
-        if (i > 0)
-            x += static_cast<float>(
-                face.ttf->GetFontKerningSizeGlyphs32(face.font, letters[i - 1], cp));
         if (const Pixels upright = PaintGlyph(face, cp, color); !upright.empty()) {
             const Pixels turned =
                 Rotated(upright, JitterOffset(face.jitter + 50, static_cast<int>(i)) * kJitterTurn);
@@ -133,7 +143,6 @@ void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Fa
                 margin + static_cast<int>(std::lround(dy)) - (turned.height - upright.height) / 2;
             CompositeOverWithin(block, turned, runLeft + left, runTop + top, run);
         }
-        x += static_cast<float>(advance);
     }
 }
 
