@@ -138,6 +138,11 @@ Example:
   tap "Canvas/MenuUtama/Mainkan"
   drag 0,300 0,-400 0.5
   key back
+
+One game at a time plays on a data folder: a second one started on it says so on screen and
+closes without touching it (an automated run after a second, its input file not played).
+Exit codes: 0 played, 1 no window or a file not written, 2 a bad option, input file or
+scene, 3 the data folder is in use by another Wobblewit.
 )";
 }
 

@@ -67,6 +67,18 @@ void RunningGame::Kill() {
     if (pid_ > 0 && exitCode_ < 0) kill(pid_, SIGKILL);
 }
 
+void RunningGame::Terminate() {
+    if (pid_ > 0 && exitCode_ < 0) kill(pid_, SIGTERM);
+}
+
+bool RunningGame::Ended() {
+    if (pid_ <= 0 || exitCode_ >= 0) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
 int RunningGame::Wait() {
     if (pid_ <= 0 || exitCode_ >= 0) return exitCode_;
     int status = 0;
@@ -85,6 +97,24 @@ ProgramRun RunGame(const std::vector<std::string>& args, const Launch& launch) {
     }
     run.output = ReadFile(logPath);
     return run;
+}
+
+std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
+                          const std::function<bool(const std::string& output)>& done) {
+    for (;;) {
+        // Whether it ended is asked first: output written before the end is then all there.
+        const bool ended = game.Ended();
+        std::string output = ReadFile(outputPath);
+        if (ended || done(output)) return output;
+        usleep(2000);
+    }
+}
+
+std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
+                          const std::string& text) {
+    return WaitForOutput(game, outputPath, [&text](const std::string& output) {
+        return output.find(text) != std::string::npos;
+    });
 }
 
 ScratchDir::ScratchDir() {
