@@ -129,8 +129,9 @@ int RunFrames(Session& s, const Options& o) {
     LogDraws(s.system, s.renderer->lastDraws(), s.renderer->ScreenSize());
     int code = 0;
     if (!o.screenshot.empty() && !s.renderer->SaveLastFrame(o.screenshot)) code = 1;
-    if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump)) {
-        s.system.Log("dump: cannot write " + o.dump);
+    std::string why;
+    if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump, why)) {
+        s.system.Log("dump: cannot write " + o.dump + ": " + why);
         code = 1;
     }
     return code;

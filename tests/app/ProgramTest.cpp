@@ -1,16 +1,23 @@
 // The real program, run the way the screenshot tools and a player's scripts run it.
 
 #include "RunProgram.h"
+#include "support/SmallDisk.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <set>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using apptest::DumpLine;
 using apptest::ReadFile;
 using apptest::RunGame;
@@ -116,23 +123,103 @@ TEST(Program, RefusesWhatItCannotRead) {
     }
 }
 
-TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    ScratchDir dir;
-    std::filesystem::create_directories(dir / "a-folder.png");
-    std::vector<std::string> paths = {dir / "no-folder/a.png", dir / "a-folder.png"};
-    // A full disk, where the machine has the device for it; as root, writing to a missing
-    // /dev/full would make a file there instead.
-    if (std::filesystem::is_character_file("/dev/full")) paths.push_back("/dev/full");
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        const auto run =
-            RunGame({"--frames", "2", "--data-dir", dir / "data", "--screenshot", path});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.output.find("screenshot: cannot write " + path), std::string::npos)
-            << run.output;
-        EXPECT_EQ(run.output.find("screenshot: wrote"), std::string::npos) << run.output;
+// --- files the program writes -------------------------------------------------------------
+
+/// What lies at the path a screenshot or a dump is written to.
+struct Target {
+    const char* name;
+    /// Puts it there and returns the path; "" where this machine cannot have it.
+    std::string (*make)(const fs::path& dir, std::unique_ptr<smalldisk::SmallDisk>& disk);
+    bool written; ///< the run writes it; else the run fails and what was there stays
+    friend void PrintTo(const Target& row, std::ostream* os) { *os << row.name; }
+};
+
+/// What lies at the path (and in it, for a folder) and beside it: each one's kind, device
+/// number and bytes.
+std::map<std::string, std::string> Around(const fs::path& path) {
+    std::map<std::string, std::string> seen;
+    std::error_code ec;
+    for (const fs::path& folder : {path.parent_path(), path}) {
+        if (!fs::is_directory(fs::symlink_status(folder, ec))) continue;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            struct stat st {};
+            lstat(entry.path().c_str(), &st);
+            seen[entry.path().string()] = std::to_string(st.st_mode) + ":" +
+                                          std::to_string(st.st_rdev) + ":" +
+                                          (S_ISREG(st.st_mode) ? ReadFile(entry.path()) : "");
+        }
+    }
+    return seen;
+}
+
+const Target kTargets[] = {
+    {"ANewFile", [](const fs::path& dir, auto&) { return (dir / "new.png").string(); }, true},
+    {"AnOlderFileReplaced",
+     [](const fs::path& dir, auto&) {
+         WriteFile(dir / "old.png", "an older picture");
+         return (dir / "old.png").string();
+     },
+     true},
+    {"AMissingFolder", [](const fs::path& dir, auto&) { return (dir / "nowhere/a.png").string(); },
+     false},
+    {"AFolder",
+     [](const fs::path& dir, auto&) {
+         fs::create_directories(dir / "a-folder.png");
+         WriteFile(dir / "a-folder.png/inside.txt", "kept");
+         return (dir / "a-folder.png").string();
+     },
+     false},
+    // A device that is always full: a node of its own where the test may make one, else the
+    // system's, which only root could take away.
+    {"AFullDevice",
+     [](const fs::path& dir, auto&) {
+         const fs::path node = dir / "full";
+         if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) return node.string();
+         return fs::is_character_file("/dev/full") && geteuid() != 0 ? std::string("/dev/full")
+                                                                     : std::string();
+     },
+     false},
+    {"AnOlderFileOnAFullDisk",
+     [](const fs::path& dir, std::unique_ptr<smalldisk::SmallDisk>& disk) {
+         disk = std::make_unique<smalldisk::SmallDisk>(dir / "disk", 64 << 10);
+         if (!disk->mounted()) return std::string();
+         WriteFile(dir / "disk/old.png", "an older picture");
+         disk->Fill();
+         return (dir / "disk/old.png").string();
+     },
+     false},
+};
+
+class WrittenFile : public ::testing::TestWithParam<Target> {};
+
+// A file the program writes is written whole or not at all, and a run that cannot write it
+// fails, leaving whatever was at its path, and beside it, as it was.
+TEST_P(WrittenFile, IsWrittenWholeOrLeavesWhatWasThere) {
+    for (const std::string option : {"--screenshot", "--dump"}) {
+        SCOPED_TRACE(option);
+        ScratchDir dir, data;
+        std::unique_ptr<smalldisk::SmallDisk> disk;
+        const std::string path = GetParam().make(dir.path(), disk);
+        if (path.empty()) GTEST_SKIP() << "this machine cannot have " << GetParam().name;
+        const auto before = Around(path);
+
+        const auto run = RunGame({"--frames", "2", "--data-dir", data.path(), option, path});
+        const std::string what = option == "--dump" ? "dump:" : "screenshot:";
+        if (GetParam().written) {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            const std::string bytes = ReadFile(path);
+            EXPECT_EQ(bytes.rfind(option == "--dump" ? "{\"scene\"" : "\x89PNG", 0), 0u);
+            EXPECT_EQ(Around(path).size(), 1u) << "nothing is left beside it";
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(what + " cannot write " + path), std::string::npos) << run.output;
+        EXPECT_EQ(Around(path), before) << "what was there is kept, and nothing is left beside it";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, WrittenFile, ::testing::ValuesIn(kTargets),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Program, HelpListsTheAutomationOptions) {
     const auto run = RunGame({"--help"});
