@@ -128,10 +128,12 @@ canvas centre, y up (the canvas is 1080 x 1920).
   hold TARGET SECONDS        press, keep the finger down, release
   drag FROM TO [SECONDS]     press on FROM, move to TO (default 0.3 s), release
   pinch TARGET FROM TO       two fingers about TARGET moving from FROM to TO pixels apart
+                             (0 to 24000)
   key NAME [SECONDS]         a key, held for SECONDS (default one frame): back, enter,
                              backspace, left, right, up, b, space
   type TEXT                  type the rest of the line into the focused text field
-  motion X Y Z               hold the phone's reading at (X, Y, Z) g; "motion off" ends it
+  motion X Y Z               hold the phone's reading at (X, Y, Z) g, each -32 to 32;
+                             "motion off" ends it
   quit                       leave the game
 Example:
   wait 1

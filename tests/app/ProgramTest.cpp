@@ -1,14 +1,19 @@
 // The real program, run the way the screenshot tools and a player's scripts run it.
 
 #include "RunProgram.h"
+#include "app/SceneDump.h"
+#include "engine/ui/Canvas.h"
+#include "support/GameHarness.h"
 #include "support/SmallDisk.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -220,6 +225,80 @@ TEST_P(WrittenFile, IsWrittenWholeOrLeavesWhatWasThere) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, WrittenFile, ::testing::ValuesIn(kTargets),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// --- gestures no hand can make -------------------------------------------------------------
+
+struct Gesture {
+    const char* name;
+    int level;
+    const char* line;
+    bool played; ///< within what a finger or a sensor can do; else the input file is refused
+    friend void PrintTo(const Gesture& row, std::ostream* os) { *os << row.name; }
+};
+
+/// Every object's rect and scale in the dump, which must be JSON, as numbers.
+void ExpectNumbersOnly(const std::string& dump) {
+    ASSERT_TRUE(nlohmann::json::accept(dump)) << dump.substr(0, 2000);
+    const nlohmann::json parsed = nlohmann::json::parse(dump);
+    ASSERT_GT(parsed["objects"].size(), 100u);
+    for (const nlohmann::json& object : parsed["objects"])
+        for (const char* field : {"rect", "scale"})
+            for (const nlohmann::json& number : object[field])
+                EXPECT_TRUE(number.is_number()) << object["path"] << " " << field << ": " << number;
+}
+
+class FarGesture : public ::testing::TestWithParam<Gesture> {};
+
+// A pinch wider than any screen or a reading past any phone's sensor is refused with the line
+// it is on; the widest and the hardest a hand can do are played, and the dump stays JSON.
+TEST_P(FarGesture, IsRefusedOrPlayedAndTheDumpIsJson) {
+    const Gesture& row = GetParam();
+    ScratchDir dir;
+    WriteFile(dir / "input.txt", std::string("wait 0.5\n") + row.line + "\nwait 0.5\nquit\n");
+    const auto run = RunGame({"--level", std::to_string(row.level), "--frames", "300", "--input",
+                              dir / "input.txt", "--dump", dir / "dump.json", "--data-dir",
+                              dir / "data", "--size", "270x480", "--ads", "never", "--mute"});
+    if (!row.played) {
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("line 2: cannot read"), std::string::npos) << run.output;
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("cannot read"), std::string::npos) << run.output;
+    ExpectNumbersOnly(ReadFile(dir / "dump.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, FarGesture,
+    ::testing::Values(Gesture{"PinchApartPastAnyScreen", 43,
+                              "pinch \"Canvas/Levels/Gajah Kulkas/Papan/Gajah\" 5 1e30", false},
+                      Gesture{"PinchTogetherFromPastAnyScreen", 43,
+                              "pinch \"Canvas/Levels/Gajah Kulkas/Papan/Gajah\" 1e30 5", false},
+                      Gesture{"TiltPastAnySensor", 24, "motion 1e37 0 0", false},
+                      Gesture{"ReadingPastAnySensor", 24, "motion 0 -40 0", false},
+                      Gesture{"TheWidestPinch", 43,
+                              "pinch \"Canvas/Levels/Gajah Kulkas/Papan/Gajah\" 5 24000", true},
+                      Gesture{"TheHardestShake", 24, "motion 32 -32 32", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A position gone beyond what a number can say is null in the dump, which stays JSON.
+TEST(SceneDump, IsJsonWhereAPositionIsNoNumber) {
+    harness::GameHarness h;
+    h.Build([](engine::Scene& scene) {
+        auto& canvas = scene.CreateRoot("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& lost = canvas.AddChild("Lost");
+        lost.transform().localPosition = {std::numeric_limits<float>::infinity(), 0, 0};
+        lost.transform().localScale = {std::numeric_limits<float>::quiet_NaN(), 1, 1};
+    });
+    h.Frames(1);
+    const std::string dump = Wobblewit::App::DumpScene(h.scene());
+    ASSERT_TRUE(nlohmann::json::accept(dump)) << dump;
+    const nlohmann::json lost = nlohmann::json::parse(dump)["objects"][1];
+    EXPECT_EQ(lost["path"], "Canvas/Lost");
+    EXPECT_TRUE(lost["scale"][0].is_null()) << lost;
+    EXPECT_TRUE(lost["scale"][1].is_number()) << lost;
+}
 
 TEST(Program, HelpListsTheAutomationOptions) {
     const auto run = RunGame({"--help"});
