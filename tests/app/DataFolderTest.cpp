@@ -16,6 +16,7 @@
 
 namespace {
 
+using apptest::Count;
 using apptest::ReadFile;
 using apptest::RunningGame;
 using apptest::WaitForOutput;
@@ -27,13 +28,6 @@ constexpr const char* kUnlocked = "[wobblewit] 4\n";
 constexpr const char* kHintLine = "Canvas/UIView/BottomBar/BantuanButton";
 constexpr const char* kCloseLine = "Canvas/UIView/Bantuan/Panel/Sip";
 constexpr const char* kLanjutLine = "Canvas/UIView/Win/Panel/Lanjut";
-
-int Count(const std::string& output, const std::string& what) {
-    int n = 0;
-    for (size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 bool Has(const std::string& output, const std::string& what) {
     return output.find(what) != std::string::npos;

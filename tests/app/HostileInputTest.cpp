@@ -18,6 +18,7 @@
 
 namespace {
 
+using apptest::Count;
 namespace fs = std::filesystem;
 using apptest::ReadFile;
 using apptest::RunGame;
@@ -26,13 +27,6 @@ using apptest::WriteFile;
 
 const std::string kField = "\"Canvas/Levels/Tulis Passwordnya/Play/Jawaban\"";
 const std::string kAccept = "\"Canvas/Levels/Tulis Passwordnya/Play/AcceptButton\"";
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 bool Active(const std::string& dump, const std::string& path) {
     return apptest::DumpLine(dump, path).find("\"active\": true") != std::string::npos;

@@ -68,6 +68,9 @@ std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
 std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
                           const std::string& text);
 
+/// How often `what` stands in `text`.
+int Count(const std::string& text, const std::string& what);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 

@@ -20,6 +20,7 @@
 
 namespace {
 
+using apptest::Count;
 using apptest::ReadFile;
 using apptest::ScratchDir;
 using savefile::SaveFileState;
@@ -45,13 +46,6 @@ std::string Script(int hints) {
         if (line.find("Win/Panel/Lanjut") != std::string::npos) break;
     }
     return text + "wait 0.05\nquit\n";
-}
-
-int Count(const std::string& output, const std::string& what) {
-    int n = 0;
-    for (size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 class SavesUnderKill : public ::testing::Test {
