@@ -128,16 +128,23 @@ canvas centre, y up (the canvas is 1080 x 1920).
   hold TARGET SECONDS        press, keep the finger down, release
   drag FROM TO [SECONDS]     press on FROM, move to TO (default 0.3 s), release
   pinch TARGET FROM TO       two fingers about TARGET moving from FROM to TO pixels apart
+                             (0 to 24000)
   key NAME [SECONDS]         a key, held for SECONDS (default one frame): back, enter,
                              backspace, left, right, up, b, space
   type TEXT                  type the rest of the line into the focused text field
-  motion X Y Z               hold the phone's reading at (X, Y, Z) g; "motion off" ends it
+  motion X Y Z               hold the phone's reading at (X, Y, Z) g, each -32 to 32;
+                             "motion off" ends it
   quit                       leave the game
 Example:
   wait 1
   tap "Canvas/MenuUtama/Mainkan"
   drag 0,300 0,-400 0.5
   key back
+
+One game at a time plays on a data folder: a second one started on it says so on screen and
+closes without touching it (an automated run after a second, its input file not played).
+Exit codes: 0 played, 1 no window or a file not written, 2 a bad option, input file or
+scene, 3 the data folder is in use by another Wobblewit.
 )";
 }
 

@@ -49,6 +49,11 @@ bool Seconds(const std::string& s, float& out) {
     return Number(s, out) && out >= 0 && out <= kMaxStepSeconds;
 }
 
+/// A number no hand or sensor can go past: `most` either way, or 0 to `most` when `positive`.
+bool Within(const std::string& s, float most, bool positive, float& out) {
+    return Number(s, out) && out <= most && out >= (positive ? 0 : -most);
+}
+
 bool FrameCount(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
     const auto [ptr, ec] = std::from_chars(s.data(), end, out);
@@ -105,8 +110,9 @@ const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
         {"pinch",
          {StepKind::Pinch,
           [](const Tokens& t, ScriptStep& s) {
-              return t.size() == 3 && Target(t[0], s.target) && Number(t[1], s.fromDistance) &&
-                     Number(t[2], s.toDistance) && s.fromDistance >= 0 && s.toDistance >= 0;
+              return t.size() == 3 && Target(t[0], s.target) &&
+                     Within(t[1], kMaxPinchPixels, true, s.fromDistance) &&
+                     Within(t[2], kMaxPinchPixels, true, s.toDistance);
           }}},
         {"key",
          {StepKind::Key,
@@ -119,8 +125,9 @@ const std::map<std::string, std::pair<StepKind, StepReader>>& Readers() {
          {StepKind::Motion,
           [](const Tokens& t, ScriptStep& s) {
               if (t.size() == 1 && t[0] == "off") return (s.kind = StepKind::MotionOff, true);
-              return t.size() == 3 && Number(t[0], s.motion.x) && Number(t[1], s.motion.y) &&
-                     Number(t[2], s.motion.z);
+              return t.size() == 3 && Within(t[0], kMaxMotionG, false, s.motion.x) &&
+                     Within(t[1], kMaxMotionG, false, s.motion.y) &&
+                     Within(t[2], kMaxMotionG, false, s.motion.z);
           }}},
         {"quit", {StepKind::Quit, [](const Tokens& t, ScriptStep&) { return t.empty(); }}},
     };

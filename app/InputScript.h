@@ -38,6 +38,11 @@ struct InputScript {
 /// The longest a step may last, and the most frames one `frames` step may run.
 inline constexpr float kMaxStepSeconds = 86400;
 inline constexpr int kMaxStepFrames = 86400 * 60;
+/// The farthest apart two fingers can be: the diagonal of the largest window the program
+/// opens (8192 points a side) on a screen of two pixels a point is under 24,000 pixels.
+inline constexpr float kMaxPinchPixels = 24000;
+/// The most a phone's motion sensor reads along an axis, in g (most stop at 16).
+inline constexpr float kMaxMotionG = 32;
 
 /// Reads the input format described in the program's --help.
 InputScript ParseInputScript(std::string_view text);

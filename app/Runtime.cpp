@@ -1,5 +1,7 @@
 #include "Runtime.h"
 
+#include "AlreadyOpenScene.h"
+#include "DataFolderLock.h"
 #include "HeapTrim.h"
 #include "InputScript.h"
 #include "RunReport.h"
@@ -17,6 +19,7 @@
 #include "platform/storage/SqliteStorage.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -31,6 +34,7 @@ namespace sdl = engine::sdl;
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+constexpr int kAlreadyOpenFrames = 60;
 
 std::string DataFolder(const Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
@@ -101,6 +105,11 @@ struct Session {
     std::unique_ptr<engine::storage::SqliteStorage> storage;
     std::unique_ptr<engine::ads::SimulatedAdNetwork> ads;
     std::unique_ptr<engine::Engine> engine;
+
+    /// The player's input, played over by the input file when there is one.
+    engine::InputSource* played() {
+        return script ? static_cast<engine::InputSource*>(script.get()) : input.get();
+    }
 };
 
 int RunFrames(Session& s, const Options& o) {
@@ -120,8 +129,9 @@ int RunFrames(Session& s, const Options& o) {
     LogDraws(s.system, s.renderer->lastDraws(), s.renderer->ScreenSize());
     int code = 0;
     if (!o.screenshot.empty() && !s.renderer->SaveLastFrame(o.screenshot)) code = 1;
-    if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump)) {
-        s.system.Log("dump: cannot write " + o.dump);
+    std::string why;
+    if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump, why)) {
+        s.system.Log("dump: cannot write " + o.dump + ": " + why);
         code = 1;
     }
     return code;
@@ -141,12 +151,14 @@ engine::InputSource* OpenInput(Session& s, const Options& o, const sdl::LogFn& l
     return s.script.get();
 }
 
-int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
+/// The window, its renderer, the sound and the input: what every run shows itself with.
+/// `pictures` is where painted pictures are kept ("": none are). The program's exit code
+/// when one of them cannot be had, else 0.
+int OpenScreen(Session& s, const Options& o, std::chrono::steady_clock::time_point launched,
+               const std::string& pictures) {
     const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
     s.window = sdl::SdlWindow::Open({o.width, o.height, o.fullscreen, o.software}, log);
     if (!s.window) return 1;
-    // Pictures painted once are kept beside the progress, for the launches after this one.
-    const std::string pictures = (std::filesystem::path(DataFolder(o)) / "pictures").string();
     s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log, pictures);
     // Every frame is kept, so the screenshot is the last one whenever the run ends.
     s.renderer->KeepFrames(!o.screenshot.empty());
@@ -156,15 +168,21 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
         LogStartup(s.system, launched);
         if (openLater) openLater->Open();
     };
-    engine::InputSource* input = OpenInput(s, o, log);
-    if (!input) return 2;
+    return OpenInput(s, o, log) ? 0 : 2;
+}
+
+int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
+    const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
+    // Pictures painted once are kept beside the progress, for the launches after this one.
+    const std::string pictures = (std::filesystem::path(DataFolder(o)) / "pictures").string();
+    if (const int code = OpenScreen(s, o, launched, pictures); code != 0) return code;
     s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);
     s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
     s.ads->log = log;
-    s.engine =
-        std::make_unique<engine::Engine>(engine::Platform{s.renderer.get(), s.audio.get(), input,
-                                                          s.storage.get(), &s.system, s.ads.get()},
-                                         SeedFor(o));
+    s.engine = std::make_unique<engine::Engine>(engine::Platform{s.renderer.get(), s.audio.get(),
+                                                                 s.played(), s.storage.get(),
+                                                                 &s.system, s.ads.get()},
+                                                SeedFor(o));
     LaunchSettings::startLevel = o.level;
     const std::string first = FirstScene(o);
     s.engine->LoadSceneNow(first);
@@ -173,6 +191,37 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     const int code = RunFrames(s, o);
     LogPeakMemory(s.system);
     return code;
+}
+
+/// Another program plays on the data folder: this one says so on screen, silently, and
+/// closes without keeping a picture, a log line or a save in the folder.
+int RunAlreadyOpen(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
+    Options shown = o;
+    shown.mute = true;
+    shown.inputScript.clear(); // written for the game, not for this screen
+    // An automated run shows the message for a second and closes, as a player would.
+    if (shown.frames > 0) shown.frames = std::min(shown.frames, kAlreadyOpenFrames);
+    if (const int code = OpenScreen(s, shown, launched, ""); code != 0) return code;
+    s.engine = std::make_unique<engine::Engine>(
+        engine::Platform{s.renderer.get(), s.audio.get(), s.played(), nullptr, &s.system, nullptr},
+        SeedFor(o));
+    s.engine->LoadSceneNow(kAlreadyOpenScene);
+    if (!s.engine->scene()) return 2;
+    const int code = RunFrames(s, shown);
+    return code != 0 ? code : kFolderInUseExit;
+}
+
+/// Where the progress goes, and whether this program has the folder to itself.
+void LogDataFolder(sdl::SdlSystem& system, const std::string& dataDir, const DataFolderLock& lock) {
+    using State = DataFolderLock::State;
+    if (lock.state() == State::HeldElsewhere)
+        return system.Log("data: another Wobblewit is already playing on " + dataDir +
+                          "; this one says so and closes without touching it");
+    system.Log("data: progress and log in " + dataDir +
+               (lock.state() == State::Held ? ", held by this program until it ends" : ""));
+    if (lock.state() == State::Unheld)
+        system.Log("data: cannot hold " + dataDir + " for this program alone (" + lock.why() +
+                   "); another Wobblewit started on it could save over this one's progress");
 }
 
 /// A scene asked for by name must exist; the message lists the ones that do.
@@ -198,12 +247,16 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
     std::filesystem::create_directories(dataDir, ec);
     int code = 0;
     {
-        sdl::SdlSystem system(ec ? "" : (std::filesystem::path(dataDir) / "wobblewit.log").string(),
+        // Taken before anything else touches the folder, and let go of after everything has.
+        const DataFolderLock lock(dataDir);
+        const bool elsewhere = lock.state() == DataFolderLock::State::HeldElsewhere;
+        const std::string logFile = (std::filesystem::path(dataDir) / "wobblewit.log").string();
+        sdl::SdlSystem system(ec || elsewhere ? "" : logFile,
                               o.frames == 0 && o.inputScript.empty());
         if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
-        system.Log("data: progress and log in " + dataDir);
+        LogDataFolder(system, dataDir, lock);
         Session session{system, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-        code = Run(session, o, launched);
+        code = elsewhere ? RunAlreadyOpen(session, o, launched) : Run(session, o, launched);
         session.engine.reset();
     }
     SDL_Quit();

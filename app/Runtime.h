@@ -6,6 +6,9 @@
 
 namespace Wobblewit::App {
 
+/// The exit code of a program that found its data folder in use by another one.
+inline constexpr int kFolderInUseExit = 3;
+
 /// Opens the window, wires the SDL platform into the engine, starts the first scene and
 /// runs frames until the player quits (or the frames asked for are done). Returns the
 /// program's exit code.

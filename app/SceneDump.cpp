@@ -3,9 +3,10 @@
 #include "ScreenPoints.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "platform/sdl/WholeFile.h"
 
+#include <cmath>
 #include <cstdio>
-#include <fstream>
 
 namespace Wobblewit::App {
 
@@ -28,7 +29,9 @@ std::string Quoted(const std::string& s) {
     return out + "\"";
 }
 
+// JSON has no infinity and no NaN: a position gone that far says "null".
 std::string Number(float v) {
+    if (!std::isfinite(v)) return "null";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
     return buf;
@@ -91,10 +94,14 @@ std::string DumpScene(const engine::Scene& scene) {
     return out + "}\n";
 }
 
-bool WriteSceneDump(const engine::Scene& scene, const std::string& path) {
-    std::ofstream file(path);
-    file << DumpScene(scene);
-    return static_cast<bool>(file);
+bool WriteSceneDump(const engine::Scene& scene, const std::string& path, std::string& why) {
+    const std::string dump = DumpScene(scene);
+    return engine::sdl::WriteWholeFile(
+        path,
+        [&dump](std::FILE* file) {
+            return std::fwrite(dump.data(), 1, dump.size(), file) == dump.size();
+        },
+        why);
 }
 
 } // namespace Wobblewit::App

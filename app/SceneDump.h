@@ -11,7 +11,8 @@ namespace Wobblewit::App {
 /// has them, its text, colour, picture key and the clip its masks set. Then "ads", the
 /// adverts the network shows over the scene: each one's placement and screen rect.
 std::string DumpScene(const engine::Scene& scene);
-/// Writes the dump to a file; false when the file cannot be written.
-bool WriteSceneDump(const engine::Scene& scene, const std::string& path);
+/// Writes the dump to a file, whole or not at all (what was at the path stays when it cannot
+/// be written); false with `why` set when it cannot.
+bool WriteSceneDump(const engine::Scene& scene, const std::string& path, std::string& why);
 
 } // namespace Wobblewit::App

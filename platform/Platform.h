@@ -136,6 +136,10 @@ class Storage {
     virtual bool Exists(const std::string& key) = 0;
     virtual std::int32_t LoadInt(const std::string& key) = 0;
     virtual void SaveInt(const std::string& key, std::int32_t value) = 0;
+    /// False while the values stored before this run are not known (another program held them
+    /// when the store opened): Exists and LoadInt answer from this run's saves alone until
+    /// then. Asking tries again, without waiting.
+    virtual bool StoredValuesRead() { return true; }
 };
 
 class System {

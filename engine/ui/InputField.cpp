@@ -2,19 +2,9 @@
 
 #include "../Engine.h"
 #include "EventSystem.h"
+#include "TextCharacters.h"
 
 namespace engine {
-
-namespace {
-// Removes the last UTF-8 character, never splitting one.
-void PopCharacter(std::string& s) {
-    if (s.empty()) return;
-    size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-        --i;
-    s.erase(i);
-}
-} // namespace
 
 void InputField::SetText(const std::string& text) {
     if (text == text_) {
@@ -28,11 +18,9 @@ void InputField::SetText(const std::string& text) {
 
 void InputField::Type(const std::string& typed, int backspaces) {
     std::string next = text_ + typed;
-    for (int i = 0; i < backspaces; ++i)
-        PopCharacter(next);
-    if (characterLimit > 0)
-        while (static_cast<int>(next.size()) > characterLimit)
-            PopCharacter(next);
+    for (int i = 0; i < backspaces && !next.empty(); ++i)
+        next.resize(WithoutLastCharacter(next).size());
+    if (characterLimit > 0) next.resize(FirstCharacters(next, characterLimit).size());
     SetText(next);
 }
 

@@ -16,7 +16,8 @@ class InputField : public Behaviour, public IPointerClickHandler {
     /// The label that shows the text, and the hint shown while it is empty.
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
-    /// Longest text in bytes that typing may make; 0 for no limit.
+    /// Longest text that typing may make, in characters as the player sees them (a letter
+    /// with its accents, an emoji with its parts: see TextCharacters.h); 0 for no limit.
     int characterLimit = 0;
 
     const std::string& text() const { return text_; }
@@ -27,7 +28,8 @@ class InputField : public Behaviour, public IPointerClickHandler {
     void Focus();
     void Unfocus();
 
-    /// Typing from the platform while focused: text to append, then deletions.
+    /// Typing from the platform while focused: text to append, then deletions (a backspace
+    /// takes one character away whole).
     void Type(const std::string& typed, int backspaces);
 
     void OnPointerClick(const PointerEventData& e) override;

@@ -18,6 +18,20 @@ void LoadInto(engine::ReactiveProperty<int>& value, const char* key) {
 void Save(const engine::ReactiveProperty<int>& value, const char* key) {
     if (engine::Storage* store = Store()) store->SaveInt(key, value.Value());
 }
+
+std::optional<int> Stored(engine::Storage& store, const char* key) {
+    if (!store.Exists(key)) return std::nullopt;
+    return store.LoadInt(key);
+}
+
+/// Sets the value the game and the store agree on. The store let go of what it was given
+/// before it could read its own, so an unchanged value is saved again too.
+void Settle(engine::ReactiveProperty<int>& value, int settled, const char* key) {
+    if (value.Value() == settled)
+        Save(value, key);
+    else
+        value.SetValue(settled); // saved by the subscription, or at the next OnEnable
+}
 } // namespace
 
 void Persistence::ResetForTests() {
@@ -26,17 +40,41 @@ void Persistence::ResetForTests() {
     currentBab = 1;
     babOpened.ResetSilently(1);
     bantuan.ResetSilently(3);
+    meanwhile.End();
 }
 
+// Play went on without the stored values: this scene keeps to the values in memory until the
+// store has them.
 void Persistence::Awake() {
+    engine::Storage* store = Store();
+    if (meanwhile.active()) return CatchUp();
     LoadBabOpened();
     LoadBantuan();
+    if (store && !store->StoredValuesRead()) meanwhile.Begin(bantuan.Value());
 }
 
 // The first delivery saves at once, so both keys exist after the first launch.
 void Persistence::OnEnable() {
     Bind(babOpened.Subscribe([this](int) { SaveBabOpened(); }));
     Bind(bantuan.Subscribe([this](int) { SaveBantuan(); }));
+}
+
+// The last chance of this scene to learn that the store can be read: the app may be ending.
+void Persistence::OnDisable() {
+    CatchUp();
+}
+
+// Once the store has the values it could not read when play began, they hold, and what the
+// player did meanwhile lands on them as what it was.
+void Persistence::CatchUp() {
+    engine::Storage* store = Store();
+    if (!meanwhile.active() || !store || !store->StoredValuesRead()) return;
+    const ProgressMeanwhile done = meanwhile;
+    meanwhile.End();
+    const std::optional<int> storedBab = Stored(*store, babOpenedKey);
+    const std::optional<int> storedBantuan = Stored(*store, bantuanKey);
+    Settle(babOpened, done.BabOpened(storedBab, babOpened.Value()), babOpenedKey);
+    Settle(bantuan, done.Bantuan(storedBantuan, bantuan.Value()), bantuanKey);
 }
 
 void Persistence::LoadBabOpened() {
@@ -47,9 +85,12 @@ void Persistence::LoadBantuan() {
 }
 void Persistence::SaveBabOpened() {
     Save(babOpened, babOpenedKey);
+    CatchUp();
 }
 void Persistence::SaveBantuan() {
+    meanwhile.NoteBantuan(bantuan.Value());
     Save(bantuan, bantuanKey);
+    CatchUp();
 }
 
 } // namespace Wobblewit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgressMeanwhile.h"
 #include "engine/Behaviour.h"
 #include "engine/ReactiveProperty.h"
 
@@ -32,12 +33,18 @@ class Persistence : public engine::Behaviour {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void LoadBabOpened();
     void LoadBantuan();
     void SaveBabOpened();
     void SaveBantuan();
+    void CatchUp();
+
+    /// What the player did while the store could not read what it holds (another program
+    /// held it), kept across scenes until it can.
+    static inline ProgressMeanwhile meanwhile;
 };
 
 } // namespace Wobblewit

@@ -27,9 +27,11 @@ class EmojiPictures {
     bool empty() const { return stems_.empty(); }
     int strike() const { return strike_; }
     bool Has(std::u32string_view cluster) const { return stems_.count(StemOf(cluster)) > 0; }
-    /// The picture of one emoji at the strike size; empty (after one log line) when its file
-    /// cannot be read.
+    /// The picture of one emoji at the strike size. Where its file cannot be read, or is no
+    /// picture of one emoji, a box in its place after one log line.
     const Pixels& Picture(std::u32string_view cluster);
+    /// The box drawn for an emoji whose picture cannot be read.
+    static Pixels Placeholder(int strike);
 
     /// The file name stem of an emoji: its code points in lower-case hex, joined by '-'.
     static std::string StemOf(std::u32string_view cluster);

@@ -8,6 +8,8 @@ namespace engine::storage {
 
 namespace {
 
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS saved_values ("
+                                "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
 constexpr const char* kSelectAll = "SELECT key, value FROM saved_values";
 // Update, then insert what was not there: this also serves a table made without a primary
 // key, where an upsert cannot name its conflict.
@@ -15,7 +17,7 @@ constexpr const char* kUpdate = "UPDATE saved_values SET value = ?2 WHERE key = 
 constexpr const char* kInsert = "INSERT INTO saved_values (key, value) VALUES (?1, ?2)";
 
 StepResult Failed(sqlite3* db, int code) {
-    return {code & 0xff, sqlite3_errmsg(db)};
+    return {code & 0xff, sqlite3_errmsg(db), sqlite3_extended_errcode(db)};
 }
 
 /// A prepared statement that finalizes itself.
@@ -68,12 +70,21 @@ Trouble StepResult::trouble() const {
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return Trouble::ReadOnly;
+    case SQLITE_FULL:
+        return Trouble::Full;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return Trouble::Damaged;
+    case SQLITE_IOERR:
+        // The journal's index beside the file could not grow: the disk has no room for it.
+        return extended == SQLITE_IOERR_SHMSIZE ? Trouble::Full : Trouble::Unusable;
     default:
         return Trouble::Unusable;
     }
+}
+
+StepResult MakeTable(sqlite3* db) {
+    return RunStatement(db, kSchema);
 }
 
 StepResult RunStatement(sqlite3* db, const char* sql, std::string* firstColumn) {
@@ -109,9 +120,9 @@ StepResult ReadValues(sqlite3* db, Values& into,
 StepResult WriteValues(sqlite3* db, const Values& values) {
     if (values.empty()) return {};
     if (StepResult begun = RunStatement(db, "BEGIN IMMEDIATE"); !begun.ok()) return begun;
+    StepResult result = MakeTable(db);
     Statement update(db, kUpdate), insert(db, kInsert);
-    StepResult result;
-    if (update.prepared() != SQLITE_OK || insert.prepared() != SQLITE_OK)
+    if (result.ok() && (update.prepared() != SQLITE_OK || insert.prepared() != SQLITE_OK))
         result = Failed(db, update.prepared() != SQLITE_OK ? update.prepared() : insert.prepared());
     for (auto it = values.begin(); result.ok() && it != values.end(); ++it)
         result = WriteOne(db, update, insert, it->first, it->second);

@@ -18,6 +18,7 @@ enum class Trouble {
     None,
     Busy,     ///< another program holds a lock on it
     ReadOnly, ///< the file or its folder cannot be written (or opened) by this user
+    Full,     ///< the disk has no room for what a write or the journal's index needs
     Damaged,  ///< SQLite says it is not a database, or it is corrupt
     Unusable, ///< anything else (an I/O error, a read-only table of another shape)
 };
@@ -25,6 +26,7 @@ enum class Trouble {
 struct StepResult {
     int code = 0; ///< SQLite's primary result code, 0 when it went well
     std::string message;
+    int extended = 0; ///< SQLite's extended result code, where it gave one
 
     bool ok() const { return code == 0; }
     Trouble trouble() const;
@@ -32,13 +34,16 @@ struct StepResult {
 
 using Values = std::map<std::string, std::int32_t>;
 
+/// Makes the game's table where the file has none yet.
+StepResult MakeTable(sqlite3* db);
 /// Runs one statement to its first row; `firstColumn` gets that row's first column.
 StepResult RunStatement(sqlite3* db, const char* sql, std::string* firstColumn = nullptr);
 /// Reads every saved value. Rows that do not hold a 32-bit integer are skipped and named
 /// through `skipped`.
 StepResult ReadValues(sqlite3* db, Values& into,
                       const std::function<void(const std::string& key)>& skipped);
-/// Writes the values in one transaction: all of them land, or none.
+/// Writes the values in one transaction: all of them land, or none. The table is made first
+/// where the file has none yet (a file begun on a full disk).
 StepResult WriteValues(sqlite3* db, const Values& values);
 
 /// A `file:` address for SQLite that opens `file` read-only without locking, for a store

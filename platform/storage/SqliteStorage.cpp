@@ -12,10 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS saved_values ("
-                                "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
 constexpr const char* kSessionOnly = "progress lasts for this session only";
 constexpr const char* kNotStored = "progress made now cannot be stored";
+constexpr const char* kSavesWait = "saves are kept in memory and written once it takes them";
 
 std::string Keys(const Values& values) {
     std::string keys;
@@ -24,10 +23,38 @@ std::string Keys(const Values& values) {
     return keys;
 }
 
+/// Why saves wait, in the player's words.
+std::string Cause(Trouble trouble, const fs::path& file) {
+    switch (trouble) {
+    case Trouble::Busy:
+        return "the save file " + file.string() + " is in use by another program";
+    case Trouble::Full:
+        return "the disk holding the save file " + file.string() + " is full";
+    case Trouble::ReadOnly:
+        return "the save file " + file.string() + " cannot be written";
+    default:
+        return "the save file " + file.string() + " does not take saves";
+    }
+}
+
+/// Why the last saves never landed, said as the store closes.
+std::string LastCause(Trouble trouble) {
+    switch (trouble) {
+    case Trouble::Busy:
+        return "the save file stayed in use by another program";
+    case Trouble::Full:
+        return "the disk stayed full";
+    case Trouble::ReadOnly:
+        return "the save file stayed read-only";
+    default:
+        return "the save file did not take them";
+    }
+}
+
 } // namespace
 
-/// How far opening got: a busy or read-only file is noted and reading goes on where it can;
-/// damage and other faults end the attempt.
+/// How far opening got: a busy, full or read-only file is noted and reading goes on where it
+/// can; damage and other faults end the attempt.
 struct SqliteStorage::Attempt {
     Trouble trouble = Trouble::None;
     std::string why;
@@ -39,7 +66,7 @@ struct SqliteStorage::Attempt {
             trouble = t;
             why = step.message;
         }
-        return t == Trouble::Busy || t == Trouble::ReadOnly;
+        return t == Trouble::Busy || t == Trouble::ReadOnly || t == Trouble::Full;
     }
 };
 
@@ -49,52 +76,56 @@ SqliteStorage::SqliteStorage(const fs::path& folder, LogFn log)
 }
 
 SqliteStorage::~SqliteStorage() {
-    if (db_ && !unsaved_.empty()) {
+    if (!sessionOnly_ && !unsaved_.empty()) {
         Flush(kOpenWaitMs);
         if (!unsaved_.empty())
-            Log("storage: the save file stayed in use by another program; " + Keys(unsaved_) +
-                " could not be saved");
+            Log("storage: " + Keys(unsaved_) + " could not be saved: " + LastCause(waitingFor_) +
+                " (" + waitingWhy_ + ")");
     }
     Close();
 }
 
 bool SqliteStorage::Exists(const std::string& key) {
-    if (unread_) ReadStored();
+    if (unread_) ReadStored(kRetryWaitMs);
     return values_.count(key) > 0;
 }
 
 std::int32_t SqliteStorage::LoadInt(const std::string& key) {
-    if (unread_) ReadStored();
+    if (unread_) ReadStored(kRetryWaitMs);
     const auto it = values_.find(key);
     return it == values_.end() ? 0 : it->second;
 }
 
 void SqliteStorage::SaveInt(const std::string& key, std::int32_t value) {
     values_[key] = value;
-    if (!db_ || readOnly_) return; // opening already said so
+    if (sessionOnly_) return; // opening already said so
     unsaved_[key] = value;
-    // Once a save has met a lock, later ones only glance at the file: play must not stall.
-    Flush(waiting_ ? kRetryWaitMs : kSaveWaitMs);
+    // Once a save has had to wait, later ones only glance at the file: play must not stall.
+    Flush(waitingFor_ == Trouble::None ? kSaveWaitMs : kRetryWaitMs);
+}
+
+bool SqliteStorage::StoredValuesRead() {
+    if (unread_) ReadStored(0);
+    return !unread_;
 }
 
 void SqliteStorage::Open() {
     if (!MakeFolder()) return;
-    Attempt attempt = TryOpen();
+    Attempt attempt = TryOpen(false);
+    if (attempt.trouble == Trouble::Full && unread_) attempt = TryAlone(attempt);
     switch (attempt.trouble) {
     case Trouble::None:
         return;
     case Trouble::Busy:
-        return GoOnBusy(attempt.why);
+    case Trouble::Full:
+        return GoOnWaiting(attempt.trouble, attempt.why);
     case Trouble::ReadOnly:
         return GoOnReadOnly(attempt.why);
     case Trouble::Damaged:
         return StartOver(attempt.why);
     case Trouble::Unusable:
-        Close();
-        values_.clear();
-        Log("storage: the save file " + file_.string() + " cannot be used (" + attempt.why +
-            "); it is left as it is and " + kSessionOnly);
-        return;
+        return PlayForThisSession("storage: the save file " + file_.string() + " cannot be used (" +
+                                  attempt.why + "); it is left as it is and " + kSessionOnly);
     }
 }
 
@@ -102,12 +133,12 @@ bool SqliteStorage::MakeFolder() {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     if (!ec) return true;
-    Log("storage: cannot create the save folder " + file_.parent_path().string() + " (" +
-        ec.message() + "); " + kSessionOnly);
+    PlayForThisSession("storage: cannot create the save folder " + file_.parent_path().string() +
+                       " (" + ec.message() + "); " + kSessionOnly);
     return false;
 }
 
-SqliteStorage::Attempt SqliteStorage::TryOpen() {
+SqliteStorage::Attempt SqliteStorage::TryOpen(bool alone) {
     std::error_code ec;
     if (Present(file_) && !fs::is_regular_file(file_, ec))
         return {Trouble::Damaged, "it is not a regular file"};
@@ -119,6 +150,8 @@ SqliteStorage::Attempt SqliteStorage::TryOpen() {
         return attempt;
     }
     sqlite3_busy_timeout(db_, kOpenWaitMs);
+    // Alone, the journal's index is kept in memory, not in a file beside the database.
+    if (alone) RunStatement(db_, "PRAGMA locking_mode=EXCLUSIVE");
     std::string mode;
     // Switching to WAL needs the file to itself: a held or read-only file keeps its journal.
     if (const StepResult wal = RunStatement(db_, "PRAGMA journal_mode=WAL", &mode); !wal.ok()) {
@@ -132,7 +165,23 @@ SqliteStorage::Attempt SqliteStorage::TryOpen() {
     return attempt;
 }
 
-// Reading needs no write: a held or read-only file is read as far as it lets.
+// A full disk has no room for the journal's index beside the file, without which nothing can
+// be read: a connection that keeps the file to itself holds that index in memory instead.
+SqliteStorage::Attempt SqliteStorage::TryAlone(const Attempt& full) {
+    Close();
+    values_.clear();
+    unread_ = false;
+    Attempt alone = TryOpen(true);
+    if (unread_) {
+        Close();
+        values_.clear();
+        unread_ = false;
+        return {Trouble::Unusable, full.why};
+    }
+    return alone.trouble == Trouble::None ? full : alone;
+}
+
+// Reading needs no write: a held, full or read-only file is read as far as it lets.
 void SqliteStorage::CheckAndRead(Attempt& attempt) {
     std::string check;
     if (const StepResult checked = RunStatement(db_, "PRAGMA quick_check", &check); !checked.ok()) {
@@ -143,7 +192,7 @@ void SqliteStorage::CheckAndRead(Attempt& attempt) {
         attempt.Note({SQLITE_CORRUPT, "check: " + check});
         return;
     }
-    const StepResult schema = RunStatement(db_, kSchema);
+    const StepResult schema = MakeTable(db_);
     if (!schema.ok() && !attempt.Note(schema)) return;
     const StepResult read =
         ReadValues(db_, values_, [this](const std::string& key) { LogSkipped(key); });
@@ -170,45 +219,48 @@ void SqliteStorage::StartOver(const std::string& why) {
     const std::string what = "the save file " + file_.string() + " is damaged (" + why + ")";
     std::error_code ec;
     movedAside_ = MoveAside(file_, ec);
-    if (ec) {
-        Log("storage: " + what + " and could not be moved aside (" + ec.message() + "); " +
-            kSessionOnly);
-        return;
-    }
+    if (ec)
+        return PlayForThisSession("storage: " + what + " and could not be moved aside (" +
+                                  ec.message() + "); " + kSessionOnly);
     Log("storage: " + what + "; moved it aside to " + movedAside_.string() +
         " and starting from the defaults");
-    if (Attempt fresh = TryOpen(); fresh.trouble != Trouble::None) {
-        Close();
-        values_.clear();
-        unread_ = false;
-        Log("storage: cannot start a new save file " + file_.string() + " (" + fresh.why + "); " +
-            kSessionOnly);
-    }
+    if (Attempt fresh = TryOpen(false); fresh.trouble != Trouble::None)
+        PlayForThisSession("storage: cannot start a new save file " + file_.string() + " (" +
+                           fresh.why + "); " + kSessionOnly);
 }
 
-void SqliteStorage::GoOnBusy(const std::string& why) {
-    waiting_ = true; // said here once for the saves that will wait too
-    Log("storage: the save file " + file_.string() + " is in use by another program (" + why +
-        "); " +
+// Said here once for the saves that will wait too.
+void SqliteStorage::GoOnWaiting(Trouble trouble, const std::string& why) {
+    waitingFor_ = trouble;
+    causesSaid_.insert(trouble);
+    waitingWhy_ = why;
+    const bool held = trouble == Trouble::Busy;
+    Log("storage: " + Cause(trouble, file_) + " (" + why + "); " +
         (unread_ ? "playing from the defaults until it can be read"
                  : "playing with its saved values") +
-        ", and saving once it is free");
+        (held ? ", and saving once it is free" : std::string("; ") + kSavesWait));
 }
 
 void SqliteStorage::GoOnReadOnly(const std::string& why) {
-    readOnly_ = true;
     if (unread_) {
         Close();
         unread_ = false;
-        if (!ReadImmutable()) {
-            values_.clear();
-            Log("storage: the save file " + file_.string() + " cannot be opened (" + why +
-                "); playing from the defaults; " + kNotStored);
-            return;
-        }
+        if (!ReadImmutable())
+            return PlayForThisSession("storage: the save file " + file_.string() +
+                                      " cannot be opened (" + why +
+                                      "); playing from the defaults; " + kNotStored);
     }
-    Log("storage: the save file " + file_.string() + " cannot be written (" + why +
-        "); playing with its saved values; " + kNotStored);
+    GoOnWaiting(Trouble::ReadOnly, why);
+}
+
+// Nothing is known of what the file holds, or there is no file: nothing is ever written, so
+// that nothing stored can be overwritten.
+void SqliteStorage::PlayForThisSession(const std::string& line) {
+    Close();
+    values_.clear();
+    unread_ = false;
+    sessionOnly_ = true;
+    Log(line);
 }
 
 // A store in a folder this user cannot write: nobody can change it meanwhile, so it is read
@@ -228,10 +280,12 @@ bool SqliteStorage::ReadImmutable() {
 }
 
 // The values another program held when the store opened: they win over anything this session
-// kept in memory meanwhile, since those were never read from them.
-bool SqliteStorage::ReadStored() {
-    sqlite3_busy_timeout(db_, kRetryWaitMs);
-    RunStatement(db_, kSchema);
+// kept in memory meanwhile, since those were never read from them. The game puts what the
+// player did meanwhile on top of them (StoredValuesRead tells it when).
+bool SqliteStorage::ReadStored(int waitMs) {
+    if (!db_) return false;
+    sqlite3_busy_timeout(db_, waitMs);
+    MakeTable(db_);
     Values stored;
     if (!ReadValues(db_, stored, [this](const std::string& key) { LogSkipped(key); }).ok())
         return false;
@@ -245,28 +299,38 @@ bool SqliteStorage::ReadStored() {
 }
 
 void SqliteStorage::Flush(int waitMs) {
-    if (unread_ && !ReadStored()) return; // nothing may be written over values not read yet
+    if (unsaved_.empty()) return;
+    if (unread_ && !ReadStored(waitMs)) return; // nothing may be written over values not read
+    if (!Writable())
+        return Wait({SQLITE_READONLY,
+                     waitingFor_ == Trouble::ReadOnly ? waitingWhy_ : "the file is read-only"});
     sqlite3_busy_timeout(db_, waitMs);
     const StepResult written = WriteValues(db_, unsaved_);
-    if (written.ok()) {
-        if (waiting_) Log("storage: the save file is free again; " + Keys(unsaved_) + " saved");
-        waiting_ = false;
-        unsaved_.clear();
-        return;
-    }
-    if (written.trouble() == Trouble::ReadOnly) {
-        readOnly_ = true;
-        Log("storage: the save file " + file_.string() + " cannot be written (" + written.message +
-            "); " + kNotStored);
-        unsaved_.clear();
-        return;
-    }
-    if (waiting_) return;
-    waiting_ = true;
-    const bool held = written.trouble() == Trouble::Busy;
-    Log("storage: could not save " + Keys(unsaved_) + " yet: the save file " + file_.string() +
-        (held ? " is in use by another program (" : " failed (") + written.message +
-        "); kept in memory and saved at the next chance");
+    if (!written.ok()) return Wait(written);
+    if (waitingFor_ != Trouble::None)
+        Log("storage: the save file takes saves again; " + Keys(unsaved_) + " saved");
+    waitingFor_ = Trouble::None;
+    waitingWhy_.clear();
+    unsaved_.clear();
+}
+
+// A file that could not be written when it opened may take saves now (its owner gave it back
+// to this user, say): a new connection finds out.
+bool SqliteStorage::Writable() {
+    if (db_ && sqlite3_db_readonly(db_, "main") == 0) return true;
+    Close();
+    if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return Close(), false;
+    return sqlite3_db_readonly(db_, "main") == 0;
+}
+
+// Each cause is said once: a disk that fills and frees again and again is not a flood of lines.
+void SqliteStorage::Wait(const StepResult& why) {
+    waitingFor_ = why.trouble();
+    waitingWhy_ = why.message;
+    if (!causesSaid_.insert(waitingFor_).second) return;
+    Log("storage: could not save " + Keys(unsaved_) + " yet: " + Cause(waitingFor_, file_) + " (" +
+        why.message + "); kept in memory and saved at the next chance");
 }
 
 void SqliteStorage::Close() {

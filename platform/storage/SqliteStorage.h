@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 struct sqlite3;
@@ -18,8 +19,9 @@ namespace engine::storage {
 ///
 /// Only a file SQLite calls damaged, or one whose saved_values table is another program's, is
 /// moved aside (kept for inspection, one log line, play goes on from the defaults). A good file is
-/// never moved: one that another program holds keeps this session's saves in memory until it is
-/// free, and one that cannot be written (a read-only file or folder) is read and left alone.
+/// never moved. One that can be read but not written (another program holds it, the disk is
+/// full, the file or its folder is read-only, its table is a view) is read and played with: the
+/// saves wait in memory, with one line saying why, and are written once the file takes them.
 class SqliteStorage : public Storage {
   public:
     using LogFn = std::function<void(const std::string&)>;
@@ -43,13 +45,14 @@ class SqliteStorage : public Storage {
     bool Exists(const std::string& key) override;
     std::int32_t LoadInt(const std::string& key) override;
     void SaveInt(const std::string& key, std::int32_t value) override;
+    bool StoredValuesRead() override;
 
     const std::filesystem::path& file() const { return file_; }
     /// Where a damaged file was moved when this store opened; empty when none was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
-    /// False when no database could be opened: values then last for this session only.
-    bool isOpen() const { return db_ != nullptr; }
-    /// Saves made but not yet in the file, waiting for another program to let go of it.
+    /// False when the store has no file to save to: values then last for this session only.
+    bool isOpen() const { return !sessionOnly_; }
+    /// Saves made but not yet in the file, waiting for it to take them.
     std::size_t waitingSaves() const { return unsaved_.size(); }
 
   private:
@@ -57,14 +60,18 @@ class SqliteStorage : public Storage {
 
     void Open();
     bool MakeFolder();
-    Attempt TryOpen();
+    Attempt TryOpen(bool alone);
+    Attempt TryAlone(const Attempt& full);
     void CheckAndRead(Attempt& attempt);
     void StartOver(const std::string& why);
-    void GoOnBusy(const std::string& why);
+    void GoOnWaiting(Trouble trouble, const std::string& why);
     void GoOnReadOnly(const std::string& why);
+    void PlayForThisSession(const std::string& line);
     bool ReadImmutable();
-    bool ReadStored();
+    bool ReadStored(int waitMs);
     void Flush(int waitMs);
+    bool Writable();
+    void Wait(const StepResult& why);
     void Close();
     void Log(const std::string& line) const;
     void LogSkipped(const std::string& key) const;
@@ -75,9 +82,12 @@ class SqliteStorage : public Storage {
     sqlite3* db_ = nullptr;
     Values values_;
     Values unsaved_;
-    bool unread_ = false;   ///< another program held the file before its values were read
-    bool readOnly_ = false; ///< saves cannot reach the file: they last for this session
-    bool waiting_ = false;  ///< a save met a lock; said once until the file is free again
+    bool unread_ = false;      ///< another program held the file before its values were read
+    bool sessionOnly_ = false; ///< there is no file to save to, or its values are unknown
+    /// Why the saves kept in memory wait; None while they land.
+    Trouble waitingFor_ = Trouble::None;
+    std::string waitingWhy_;
+    std::set<Trouble> causesSaid_;
 };
 
 } // namespace engine::storage

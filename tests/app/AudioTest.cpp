@@ -104,6 +104,14 @@ class DiskMix {
         setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
     }
     bool written() const { return std::filesystem::exists(file_); }
+    /// Waits until the driver has written `seconds` of sound. It mixes buffer after buffer, so
+    /// what is in them follows the sound played, however busy the machine is.
+    void WaitFor(double seconds) const {
+        const auto bytes = static_cast<std::uintmax_t>(seconds * kMixRate) * kMixChannels * 2;
+        std::error_code ec;
+        while (!written() || std::filesystem::file_size(file_, ec) < bytes)
+            SDL_Delay(10);
+    }
     /// Closes the device and reads back what it played.
     std::vector<std::int16_t> Samples() const {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -130,7 +138,7 @@ TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
         audio.Play({"music_main"}, true, 1);
         for (const char* loud : {"blood", "false", "fart", "motor", "explosion", "bubble1"})
             ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
-        SDL_Delay(900); // the disk driver plays in real time
+        mix.WaitFor(0.9);
     }
     const std::vector<std::int16_t> samples = mix.Samples();
     ASSERT_GT(samples.size(), 22050u) << "a quarter of a second or more was written";
@@ -158,7 +166,7 @@ TEST(AudioMix, VoicesStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
         EXPECT_FALSE(mix.written()) << "no device is open yet";
         audio.Open();
         ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
-        SDL_Delay(500);
+        mix.WaitFor(0.5);
         EXPECT_TRUE(audio.IsPlaying(music));
     }
     const std::vector<std::int16_t> samples = mix.Samples();

@@ -3,6 +3,7 @@
 
 #include "RunProgram.h"
 #include "platform/sdl/FontKit.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/TextLayout.h"
 
 #include <cstdlib>
@@ -82,6 +83,27 @@ TEST_F(EmojiPicturesTest, OnlyPaintedEmojiAreDrawnAsEmoji) {
     EXPECT_FALSE(pictures.IsEmoji(DecodeUtf8("a"), face));
     EXPECT_FALSE(pictures.IsEmoji(DecodeUtf8("🦄"), face)) << "no picture was painted for it";
     EXPECT_EQ(pictures.EmojiWidth("🦄"), 0);
+}
+
+// A picture file that says it is larger than any emoji is not read (nothing is made for it):
+// the emoji is drawn as a box of the strike's size, after one line.
+TEST_F(EmojiPicturesTest, APictureLargerThanAnEmojiIsDrawnAsABox) {
+    FontKit fonts(painted, logFn);
+    const int strike = fonts.EmojiStrike();
+    const std::string banana = root / "emoji/1f34c.png";
+    for (const Pixels& crafted : {Pixels(strike, 40 * strike), Pixels(3 * strike, strike)}) {
+        std::string why;
+        ASSERT_TRUE(WritePngArgb(banana, crafted, why)) << why;
+        FontKit again(painted, logFn);
+        log.clear();
+        const Pixels drawn = again.PaintEmoji("🍌");
+        EXPECT_EQ(drawn.width, strike);
+        EXPECT_EQ(drawn.height, strike);
+        EXPECT_TRUE(drawn.argb == EmojiPictures::Placeholder(strike).argb);
+        EXPECT_EQ(again.EmojiWidth("🍌"), strike);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("1f34c.png"), std::string::npos) << log[0];
+    }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 // tests/progression; a bad command line and a bad input line are in ProgramTest.)
 
 #include "RunProgram.h"
+#include "platform/sdl/PngFile.h"
 #include "support/SaveFile.h"
 #include "support/SolutionRows.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 
 namespace {
 
+using apptest::Count;
 namespace fs = std::filesystem;
 using apptest::ReadFile;
 using apptest::RunGame;
@@ -24,13 +27,6 @@ using apptest::WriteFile;
 
 const std::string kField = "\"Canvas/Levels/Tulis Passwordnya/Play/Jawaban\"";
 const std::string kAccept = "\"Canvas/Levels/Tulis Passwordnya/Play/AcceptButton\"";
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 bool Active(const std::string& dump, const std::string& path) {
     return apptest::DumpLine(dump, path).find("\"active\": true") != std::string::npos;
@@ -132,6 +128,89 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltAsset{"GarbageEmojiFont", "fonts/NotoColorEmoji.ttf", false,
                     "fonts: no colour emoji font"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// --- crafted emoji pictures --------------------------------------------------------------
+
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data +
+           BigEndian(Crc32(type + data));
+}
+
+/// A hundred bytes of PNG whose header claims 60000 x 60000 colour pixels.
+std::string HugeHeader() {
+    const std::string ihdr = BigEndian(60000) + BigEndian(60000) + std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) +
+           Chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + Chunk("IEND", "");
+}
+
+/// A good PNG, of a size no emoji has.
+std::string TallPicture() {
+    const fs::path file = fs::temp_directory_path() / ("tall-" + std::to_string(getpid()) + ".png");
+    std::string why;
+    engine::sdl::WritePngArgb(file.string(), engine::sdl::Pixels(64, 4000, 0xFF3080C0u), why);
+    const std::string bytes = ReadFile(file.string());
+    fs::remove(file);
+    return bytes;
+}
+
+std::string CutShort() {
+    const std::string whole = TallPicture();
+    return whole.substr(0, whole.size() / 2);
+}
+
+struct CraftedEmoji {
+    const char* name;
+    std::string (*bytes)();
+    const char* says; ///< why it is not read
+    friend void PrintTo(const CraftedEmoji& row, std::ostream* os) { *os << row.name; }
+};
+
+class CraftedEmojiPicture : public ::testing::TestWithParam<CraftedEmoji> {};
+
+// The menu's thinking face, from a copy of the assets with painted emoji pictures in which its
+// picture is crafted: one line, a box in its place, and the menu goes on.
+TEST_P(CraftedEmojiPicture, IsSaidOnceAndABoxIsDrawnInItsPlace) {
+    ScratchDir dir;
+    const fs::path assets = dir.path() / "assets";
+    CopyAssets(assets);
+    fs::create_directories(assets / "emoji");
+    WriteFile((assets / "emoji/index.txt").string(), "strike 128\n1f914\n");
+    WriteFile((assets / "emoji/1f914.png").string(), GetParam().bytes());
+
+    const auto run =
+        RunGame({"--frames", "30", "--screenshot", dir / "shot.png", "--dump", dir / "dump.json",
+                 "--data-dir", dir / "data", "--size", "270x480", "--mute"},
+                {{"WOBBLEWIT_ASSETS=" + assets.string()}, {}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "emoji: cannot read"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "1f914.png"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, GetParam().says), 1) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "shot.png")) << "the frame was drawn";
+    EXPECT_EQ(ReadFile(dir / "dump.json").rfind("{\"scene\": \"Menu\"", 0), 0u) << "the menu is up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CraftedEmojiPicture,
+                         ::testing::Values(
+                             // refused for the size it claims, before anything is made for it
+                             CraftedEmoji{"HugeHeader", &HugeHeader, "it says it is 60000 x 60000"},
+                             CraftedEmoji{"TallerThanAnyEmoji", &TallPicture, "64 x 4000"},
+                             CraftedEmoji{"CutShort", &CutShort, "a box is drawn in its place"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // --- the data folder and the input file -------------------------------------------------
 

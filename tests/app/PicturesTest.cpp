@@ -114,15 +114,17 @@ TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
 }
 
 // Two copies of the game painting into one folder at once: every file either copy leaves is
-// whole, and the next launch reads all of them.
+// whole, and the next launch reads all of them. (One data folder takes one game at a time, so
+// the second copy plays on a folder of its own whose pictures folder is the first one's.)
 TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
-    apptest::ScratchDir dir;
-    const auto run = [&dir](const std::string& shot) {
-        return apptest::RunGame(
-            {"--frames", "30", "--data-dir", dir.path().string(), "--screenshot", dir / shot});
+    apptest::ScratchDir dir, other;
+    fs::create_directories(dir / "pictures");
+    fs::create_directory_symlink(dir / "pictures", other / "pictures");
+    const auto run = [&dir](const std::string& data, const std::string& shot) {
+        return apptest::RunGame({"--frames", "30", "--data-dir", data, "--screenshot", dir / shot});
     };
-    auto first = std::async(std::launch::async, run, "a.png");
-    auto second = std::async(std::launch::async, run, "b.png");
+    auto first = std::async(std::launch::async, run, dir.path().string(), "a.png");
+    auto second = std::async(std::launch::async, run, other.path().string(), "b.png");
     for (const apptest::ProgramRun& r : {first.get(), second.get()}) {
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("pictures:"), std::string::npos) << r.output;
@@ -130,7 +132,7 @@ TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
     for (const auto& entry : fs::directory_iterator(dir / "pictures"))
         EXPECT_EQ(entry.path().extension(), ".pic") << "a part left behind: " << entry.path();
     EXPECT_FALSE(KeptFiles(dir / "pictures").empty());
-    const apptest::ProgramRun next = run("c.png");
+    const apptest::ProgramRun next = run(dir.path().string(), "c.png");
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(next.output.find("pictures: ignoring"), std::string::npos) << next.output;
 }

@@ -67,6 +67,18 @@ void RunningGame::Kill() {
     if (pid_ > 0 && exitCode_ < 0) kill(pid_, SIGKILL);
 }
 
+void RunningGame::Terminate() {
+    if (pid_ > 0 && exitCode_ < 0) kill(pid_, SIGTERM);
+}
+
+bool RunningGame::Ended() {
+    if (pid_ <= 0 || exitCode_ >= 0) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
 int RunningGame::Wait() {
     if (pid_ <= 0 || exitCode_ >= 0) return exitCode_;
     int status = 0;
@@ -87,6 +99,24 @@ ProgramRun RunGame(const std::vector<std::string>& args, const Launch& launch) {
     return run;
 }
 
+std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
+                          const std::function<bool(const std::string& output)>& done) {
+    for (;;) {
+        // Whether it ended is asked first: output written before the end is then all there.
+        const bool ended = game.Ended();
+        std::string output = ReadFile(outputPath);
+        if (ended || done(output)) return output;
+        usleep(2000);
+    }
+}
+
+std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
+                          const std::string& text) {
+    return WaitForOutput(game, outputPath, [&text](const std::string& output) {
+        return output.find(text) != std::string::npos;
+    });
+}
+
 ScratchDir::ScratchDir() {
     std::random_device rd;
     path_ = std::filesystem::temp_directory_path() /
@@ -97,6 +127,13 @@ ScratchDir::ScratchDir() {
 ScratchDir::~ScratchDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
 }
 
 std::string ReadFile(const std::string& path) {

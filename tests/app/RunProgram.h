@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,12 @@ class RunningGame {
     bool started() const { return pid_ > 0; }
     /// SIGKILL: the program ends at once, wherever it is.
     void Kill();
+    /// SIGTERM: the program quits as when its window is closed.
+    void Terminate();
     /// Waits for the end; the exit code, or 128 + the signal that ended it.
     int Wait();
+    /// Whether it has ended, without waiting.
+    bool Ended();
 
   private:
     int pid_ = -1;
@@ -53,6 +58,18 @@ class ScratchDir {
   private:
     std::filesystem::path path_;
 };
+
+/// Follows the program's output in `outputPath` until `done` holds for it or the program has
+/// ended, and returns the output then. It waits on the program's progress alone: however slow
+/// the machine, it neither gives up early nor lets a step pass unseen.
+std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
+                          const std::function<bool(const std::string& output)>& done);
+/// The same, until the output holds `text`.
+std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
+                          const std::string& text);
+
+/// How often `what` stands in `text`.
+int Count(const std::string& text, const std::string& what);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);

@@ -2,28 +2,28 @@
 // a chapter. After every kill the save file must open and pass SQLite's integrity check,
 // hold values in range, and agree with what the program had saved before it died.
 //
-// What was saved is read from the program's own log, which reaches the file line by line
-// before the next step: the input player logs "input: line N" as each finger step begins,
-// so the step after a hint press shows that the press (and its save, made in the same
-// frame) is done; the level manager logs the new chapter ("4") right after saving it.
+// Each kill comes once the program has said a number of lines drawn at random, of those a
+// whole run says: the kills follow its progress, not the clock, so a busy machine spreads them
+// over the run as an idle one does. What was saved is read from the program's own log, which
+// reaches the file line by line before the next step: the input player logs "input: line N" as each
+// finger step begins, so the step after a hint press shows that the press (and its save, made in
+// the same frame) is done; the level manager logs the new chapter ("4") right after saving it.
 
 #include "RunProgram.h"
 #include "support/SaveFile.h"
 #include "support/SolutionRows.h"
 
-#include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
-#include <thread>
 
 namespace {
 
+using apptest::Count;
 using apptest::ReadFile;
 using apptest::ScratchDir;
 using savefile::SaveFileState;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 40;
 constexpr const char* kHintLine = "Canvas/UIView/BottomBar/BantuanButton";
@@ -46,13 +46,6 @@ std::string Script(int hints) {
         if (line.find("Win/Panel/Lanjut") != std::string::npos) break;
     }
     return text + "wait 0.05\nquit\n";
-}
-
-int Count(const std::string& output, const std::string& what) {
-    int n = 0;
-    for (size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 class SavesUnderKill : public ::testing::Test {
@@ -107,15 +100,14 @@ TEST_F(SavesUnderKill, EveryKillLeavesAGoodFileWithEverySaveMadeBeforeIt) {
     std::printf("kill moments from seed %u\n", seed);
     SCOPED_TRACE("kill moments from seed " + std::to_string(seed));
 
-    // One run to the end: how long the program takes to do it all, here and now.
+    // One run to the end: how many lines the program says on the way, which the kills follow.
     Saved start{3, 3};
     savefile::PrepareSaveFile(data, start.babOpened, start.bantuan);
     apptest::WriteFile(dir / "all.txt", Script(3));
-    const auto began = Clock::now();
     const auto whole = apptest::RunGame(Args(dir / "all.txt"));
-    const double runSeconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const int runLines = Count(whole.output, "\n");
     ASSERT_EQ(whole.exitCode, 0) << whole.output;
-    std::printf("a whole run takes %.2f s\n", runSeconds);
+    std::printf("a whole run says %d lines\n", runLines);
     Check(start, whole.output, savefile::ReadSaveFile(data));
     ASSERT_EQ(savefile::ReadSaveFile(data).Get(savefile::kBantuanKey), 0);
     ASSERT_EQ(savefile::ReadSaveFile(data).Get(savefile::kBabOpenedKey), 4);
@@ -129,8 +121,10 @@ TEST_F(SavesUnderKill, EveryKillLeavesAGoodFileWithEverySaveMadeBeforeIt) {
         {
             apptest::RunningGame game(Args(script), outputPath);
             ASSERT_TRUE(game.started());
-            std::this_thread::sleep_for(std::chrono::duration<double>(
-                std::uniform_real_distribution<double>(0, runSeconds)(rng)));
+            const int lines = std::uniform_int_distribution<int>(0, runLines)(rng);
+            apptest::WaitForOutput(game, outputPath, [lines](const std::string& output) {
+                return Count(output, "\n") >= lines;
+            });
             game.Kill();
             game.Wait();
         }

@@ -65,6 +65,45 @@ TEST_F(Field, BackspaceRemovesWholeCharactersAndHidingTheFieldEndsInput) {
     EXPECT_FALSE(h.platform().system.textInput);
 }
 
+std::string Times(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += text;
+    return out;
+}
+
+// The limit counts what the player sees as one character: a letter with its accents, an emoji
+// with its skin tone, a family joined into one, a flag; never the bytes they take. A backspace
+// takes one such character away whole.
+TEST_F(Field, TheLimitAndBackspaceCountCharactersAsThePlayerSeesThem) {
+    struct Case {
+        const char* why;
+        std::string typed;
+        int backspaces;
+        std::string kept;
+    };
+    const std::string family = "👨‍👩‍👧", thumb = "👍🏽", accent = "e\xCC\x81";
+    const Case cases[] = {
+        {"forty emoji", Times("😀", 40), 0, Times("😀", 40)},
+        {"one emoji past the limit", Times("😀", 41), 0, Times("😀", 40)},
+        {"accented letters and emoji", Times("é😀", 25), 0, Times("é😀", 20)},
+        {"letters with a combining accent", Times(accent, 45), 0, Times(accent, 40)},
+        {"families and skin tones", Times(family + thumb, 21), 0, Times(family + thumb, 20)},
+        {"flags", Times("🇮🇩", 41), 0, Times("🇮🇩", 40)},
+        {"broken bytes, one each", std::string(50, '\xFF'), 0, std::string(40, '\xFF')},
+        {"a backspace takes the whole family", "ab" + family, 1, "ab"},
+        {"a backspace takes the skin tone with its hand", "ok" + thumb, 1, "ok"},
+        {"a backspace takes the accent with its letter", "ku" + accent, 1, "ku"},
+    };
+    field->characterLimit = 40;
+    h.Tap("Canvas/Field");
+    for (const Case& c : cases) {
+        field->SetText("");
+        h.Type(c.typed, c.backspaces);
+        EXPECT_EQ(field->text(), c.kept) << c.why;
+    }
+}
+
 TEST_F(Field, SettingTheSameTextTellsNobody) {
     field->SetText("jam");
     field->SetText("jam");

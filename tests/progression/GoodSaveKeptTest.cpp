@@ -92,8 +92,8 @@ TEST_P(HeldSave, IsReadWhereTheLockLetsAndSavesOnceItIsFree) {
     LetGo();
     Quit();
 
-    // A hint spent from stored values lands; one spent from defaults never covers them.
-    EXPECT_EQ(OnDisk(), readable ? std::pair(3, 1) : kEarlier);
+    // A hint spent lands on the stored values, whether or not they could be read when it was.
+    EXPECT_EQ(OnDisk(), std::pair(3, 1));
     EXPECT_TRUE(SetAside().empty());
 }
 
@@ -126,6 +126,99 @@ INSTANTIATE_TEST_SUITE_P(
                            false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// --- freed while play goes on from the defaults -----------------------------------------
+
+/// What the player does while another program keeps the stored values from being read.
+struct Meanwhile {
+    const char* name;
+    std::vector<int> chapters, hints; ///< the values play sets, in order
+    std::pair<int, int> after;        ///< chapter and hints once the stored values are in
+    int afterOneMoreHint;             ///< hints once the player spends one more after that
+    friend void PrintTo(const Meanwhile& row, std::ostream* os) { *os << row.name; }
+};
+
+/// When the game learns that the file is free.
+enum class Comeback { NextSave, NextScene, Quit };
+
+class FreedSave : public GoodSave, public ::testing::WithParamInterface<Meanwhile> {
+  protected:
+    /// The earlier save, held where no reader gets in, and the game launched on it.
+    void LaunchHeld() {
+        std::error_code ec;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            fs::remove(File().string() + suffix, ec);
+        SaveEarlier("DELETE");
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        Launch();
+        ASSERT_EQ(Persistence::babOpened.Value(), 1) << "the stored values cannot be read yet";
+        ASSERT_EQ(Persistence::bantuan.Value(), 3);
+    }
+    void Play() {
+        for (int chapter : GetParam().chapters)
+            Persistence::babOpened.SetValue(chapter);
+        for (int hints : GetParam().hints)
+            Persistence::bantuan.SetValue(hints);
+    }
+    void LetGo() {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
+    }
+    /// What the game plays with once it knows, and what the file holds after it quits.
+    std::pair<std::pair<int, int>, std::pair<int, int>> ComeBack(Comeback when) {
+        if (when == Comeback::NextSave)
+            Persistence::bantuan.SetValue(Persistence::bantuan.Value() - 1);
+        if (when == Comeback::NextScene) {
+            h->Build([](engine::Scene& scene) {
+                scene.CreateRoot("Managers").AddChild("Persistence").AddComponent<Persistence>();
+            });
+            h->Frames(1);
+        }
+        const std::pair<int, int> playing{Persistence::babOpened.Value(),
+                                          Persistence::bantuan.Value()};
+        Quit();
+        return {playing, OnDisk()};
+    }
+    void TearDown() override {
+        if (other) LetGo();
+        GoodSave::TearDown();
+    }
+    sqlite3* other = nullptr;
+};
+
+TEST_P(FreedSave, TheStoredValuesHoldAndWhatThePlayerDidMeanwhileLandsOnThem) {
+    const Meanwhile& row = GetParam();
+    for (Comeback when : {Comeback::NextSave, Comeback::NextScene, Comeback::Quit}) {
+        SCOPED_TRACE(when == Comeback::NextSave    ? "at the next save"
+                     : when == Comeback::NextScene ? "at the next scene"
+                                                   : "at quitting");
+        LaunchHeld();
+        Play();
+        LetGo();
+        const auto [playing, stored] = ComeBack(when);
+        const std::pair<int, int> expected = when == Comeback::NextSave
+                                                 ? std::pair(row.after.first, row.afterOneMoreHint)
+                                                 : row.after;
+        if (when != Comeback::Quit) {
+            EXPECT_EQ(playing, expected) << "what the game plays with";
+        }
+        EXPECT_EQ(stored, expected) << "what the file holds";
+        EXPECT_TRUE(SetAside().empty());
+    }
+}
+
+// The file holds chapter 3 and two hints; play began on chapter 1 and three hints.
+INSTANTIATE_TEST_SUITE_P(
+    Play, FreedSave,
+    ::testing::Values(Meanwhile{"NothingDone", {}, {}, {3, 2}, 1},
+                      Meanwhile{"AHintSpent", {}, {2}, {3, 1}, 0},
+                      Meanwhile{"MoreHintsSpentThanStored", {}, {2, 1}, {3, 0}, 0},
+                      Meanwhile{"ChaptersOpenedPastTheStoredOne", {2, 3, 4}, {}, {4, 2}, 1},
+                      Meanwhile{"AChapterOpenedBelowTheStoredOne", {2}, {}, {3, 2}, 1},
+                      Meanwhile{"StockSpentAndRefilled", {}, {2, 1, 0, 3}, {3, 3}, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // --- cannot be written ------------------------------------------------------------------
 
 struct Lockdown {
@@ -153,16 +246,17 @@ class UnwritableSave : public GoodSave, public ::testing::WithParamInterface<Loc
     std::string player;
 };
 
-TEST_P(UnwritableSave, IsReadLeftAloneAndSaysOnceThatProgressIsNotStored) {
+TEST_P(UnwritableSave, IsReadLeftAloneAndSaysOnceWhySavesWaitAndAtTheEndThatTheyNeverLanded) {
     EXPECT_EQ(RunProbe(folder.path(), "show", player), "babOpened=3 bantuan=2\n");
 
     const std::string run = RunProbe(folder.path(), "set 4 0", player, true);
     EXPECT_NE(run.find("babOpened=4 bantuan=0"), std::string::npos) << "play goes on\n" << run;
-    EXPECT_NE(run.find("progress made now cannot be stored"), std::string::npos) << run;
-    EXPECT_EQ(run.find("progress made now cannot be stored"),
-              run.rfind("progress made now cannot be stored"))
-        << "said once\n"
-        << run;
+    const std::string waiting = "cannot be written", never = "could not be saved: the save file "
+                                                             "stayed read-only";
+    EXPECT_NE(run.find(waiting), std::string::npos) << run;
+    EXPECT_EQ(run.find(waiting), run.rfind(waiting)) << "said once\n" << run;
+    EXPECT_NE(run.find(never), std::string::npos) << run;
+    EXPECT_EQ(run.find(never), run.rfind(never)) << "said once\n" << run;
     EXPECT_EQ(run.find("could not be read"), std::string::npos) << run;
     EXPECT_EQ(run.find("damaged"), std::string::npos) << run;
 

@@ -1,14 +1,15 @@
 // Hundreds of SIGKILLs into a program that saves as fast as the store lets it: the storage
 // probe spends hints, earns them back and unlocks chapters through the game's Persistence on
-// the real store, saying each save before and after it. A kill lands inside a save most of
-// the time; after each one the file must pass SQLite's integrity check, open cleanly for the
-// next program and hold, for each key, the last value saved or the one being saved.
+// the real store, saying each save before and after it. Each kill comes the moment it has said
+// a number of lines drawn at random, so it often lands inside a save; after each one the file
+// must pass SQLite's integrity check, open cleanly for the next program and hold, for each key,
+// the last value saved or the one being saved.
 
 #include "ProgressionTestKit.h"
 #include "platform/storage/SqliteStorage.h"
 #include "support/SaveFile.h"
 
-#include <chrono>
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -17,7 +18,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
-#include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -27,8 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 300;
-/// Long enough for the probe to start and save for a while; short enough to land anywhere.
-constexpr double kLongestLife = 0.08;
+/// The most lines the probe says before its kill: past the third of its chapter unlocks, so
+/// that most kills come after one. Kills follow the probe's lines, not the clock, so a busy
+/// machine moves them no more than an idle one.
+constexpr int kMostLines = 40;
 
 std::string Slurp(const std::string& path) {
     std::ifstream file(path);
@@ -37,25 +40,39 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
-/// The probe churning on the folder, killed after `life` seconds; its stdout and stderr.
+/// The probe churning on the folder, killed as soon as it has said `lines` lines (or more, when
+/// they come together); what it said on stdout, all of it, and its stderr.
 std::pair<std::string, std::string> ChurnAndKill(const fs::path& folder, const fs::path& scratch,
-                                                 double life) {
-    const std::string out = (scratch / "out.txt").string(), err = (scratch / "err.txt").string();
+                                                 int lines) {
+    const std::string err = (scratch / "err.txt").string();
     std::string program = WOBBLEWIT_STORAGE_PROBE, where = folder.string(), mode = "churn";
     char* argv[] = {program.data(), where.data(), mode.data(), nullptr};
+    int said[2];
+    if (pipe(said) != 0) return {"", "no pipe for the probe"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, said[1], 1);
+    posix_spawn_file_actions_addclose(&actions, said[0]);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    close(said[1]);
+    std::string out;
+    char buffer[4096];
+    bool killed = !started;
+    for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<size_t>(got));
+        if (!killed && std::count(out.begin(), out.end(), '\n') >= lines) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+    }
+    close(said[0]);
     if (!started) return {"", "could not start " + program};
-    std::this_thread::sleep_for(std::chrono::duration<double>(life));
-    kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {Slurp(out), Slurp(err)};
+    return {out, Slurp(err)};
 }
 
 /// For each key, the values the file may hold after the kill: the last one saved (or the
@@ -85,7 +102,7 @@ TEST(StoreUnderKill, EveryKillLeavesAGoodFileWithTheLastSaveOrTheOneUnderWay) {
     std::mt19937 rng(seed);
     std::printf("kill moments from seed %u\n", seed);
     SCOPED_TRACE("kill moments from seed " + std::to_string(seed));
-    std::uniform_real_distribution<double> life(0, kLongestLife);
+    std::uniform_int_distribution<int> lines(1, kMostLines);
     int savesSeen = 0, unlocksSeen = 0, killsInASave = 0;
 
     for (int kill = 0; kill < kKills && !::testing::Test::HasFailure(); ++kill) {
@@ -97,7 +114,7 @@ TEST(StoreUnderKill, EveryKillLeavesAGoodFileWithTheLastSaveOrTheOneUnderWay) {
             ASSERT_TRUE(opening.empty()) << opening.front();
             before = savefile::ReadSaveFile(folder.path().string());
         }
-        const auto [said, complained] = ChurnAndKill(folder.path(), scratch.path(), life(rng));
+        const auto [said, complained] = ChurnAndKill(folder.path(), scratch.path(), lines(rng));
         EXPECT_EQ(complained, "") << "the store did not open cleanly after the last kill";
 
         const savefile::SaveFileState after = savefile::ReadSaveFile(folder.path().string());

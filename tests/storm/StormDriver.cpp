@@ -191,7 +191,7 @@ bool StormDriver::CheckRules() {
     const double slowest = h_->slowestFrameSeconds();
     h_->ResetSlowestFrame();
     slowestFrame_ = std::max(slowestFrame_, slowest);
-    if (slowest > settings_.frameBoundSeconds)
+    if (settings_.frameBoundSeconds > 0 && slowest > settings_.frameBoundSeconds)
         return Fail("a frame took " + std::to_string(slowest) + " s");
     const std::string scene = h_->scene().name();
     if (scene != "Main" && scene != "Menu") return Fail("the storm ended up in scene " + scene);

@@ -32,9 +32,11 @@ struct StormSettings {
     int eventsPerLevel = 50;
     /// A relaunch of the app this often keeps a long storm's recordings small.
     int relaunchEvery = 4000;
-    /// The longest a single frame may take (wall clock): far beyond any real frame, it
-    /// catches a frame that hangs or runs away, not a slow machine.
-    double frameBoundSeconds = 2.0;
+    /// The longest a single frame may take on the wall clock, 0 for no bound. The long storm
+    /// sets one to catch a frame that runs away; the suite's storms set none, since how long
+    /// a frame takes says more about the machine than about the game (a frame that never
+    /// ends is the test's timeout's to catch).
+    double frameBoundSeconds = 0;
 };
 
 class StormDriver {

@@ -43,6 +43,8 @@ bool Read(int argc, char** argv, Options& o) {
 int OneStorm(std::uint32_t seed, long events) {
     storm::StormSettings settings;
     settings.seed = seed;
+    // Far beyond any real frame: a frame that runs away, not a busy machine.
+    settings.frameBoundSeconds = 2.0;
     const auto start = std::chrono::steady_clock::now();
     storm::StormDriver driver(settings);
     const bool clean = driver.Run(events);
