@@ -76,13 +76,13 @@ void BuildSoundButton(engine::GameObject& screen, MainMenuView& view) {
 // on an iPhone, which has no such prompt, one line at the foot of the screen on how to do it.
 void BuildInstallOffer(engine::GameObject& screen, MainMenuView& view) {
     engine::Button& pasang =
-        Ui::Button(screen, "Pasang", "Pasang di hape", {-290, 830}, {420, 120}, Green);
+        Ui::Button(screen, "Pasang", "Pasang di hape", {-280, 830}, {440, 120}, Green);
     if (engine::GameObject* label = pasang.gameObject().Find("Text")) {
-        label->transform().sizeDelta = {300, 90};
-        label->transform().SetAnchoredPosition({40, 4});
+        label->transform().sizeDelta = {310, 90};
+        label->transform().SetAnchoredPosition({42, 4});
         if (auto* text = label->GetComponent<engine::Text>()) text->fontSize = 44;
     }
-    Ui::Emoji(pasang.gameObject(), "Icon", "📲", {-150, 0}, 80);
+    Ui::Emoji(pasang.gameObject(), "Icon", "📲", {-152, 2}, 76);
     HangFromEdge(pasang.gameObject(), EdgeAnchor::Edge::Top, 830);
     pasang.gameObject().SetActive(false);
     view.pasangBtn = &pasang;

@@ -63,8 +63,8 @@ void BuildPauseKeys(engine::GameObject& card) {
 
 // On a phone held alone the panel is the pause and the two ways on.
 void BuildPauseRest(engine::GameObject& card) {
-    Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "😌", {0, 170}, 200), "😌");
-    Ui::Label(card, "Text", "santai dulu, levelnya nungguin", {0, -5}, {800, 80}, {48});
+    Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "😌", {0, 215}, 200), "😌");
+    Ui::Label(card, "Text", "santai dulu, levelnya nungguin", {0, 60}, {800, 80}, {48});
 }
 
 } // namespace
