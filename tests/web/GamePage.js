@@ -129,6 +129,14 @@ class GamePage {
     }
   }
 
+  /// From the menu to the first level of chapter 1, with real taps.
+  async startChapterOne() {
+    await this.tap('Canvas/MenuUtama/Mainkan');
+    await this.tap('Canvas/PilihBab/Chapters/Bab1');
+    await this.until('the level label "level 1"',
+                     (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 1', 15);
+  }
+
   /// The name of the level being played: the active one in the level container.
   static activeLevel({byPath}) {
     for (const [p, o] of byPath) {

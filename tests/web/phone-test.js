@@ -1,0 +1,88 @@
+// The page on a phone and on a computer: which keys the pause panel lists, the screen asking
+// to hold the phone upright, and the menu that comes before the levels' files have.
+'use strict';
+const assert = require('node:assert/strict');
+const {test} = require('node:test');
+const {SITE, PHONE, PHONE_SIDEWAYS, DESKTOP, launch, serveSite, newTab} = require('./Browser.js');
+const {GamePage} = require('./GamePage.js');
+
+const PAUSE = 'Canvas/UIView/TopBar/PauseButton';
+
+async function pausePanelKeys(browser, viewport, url) {
+  const page = await newTab(browser, viewport);
+  const game = new GamePage(page);
+  await game.open(`${url}?level=2&ads=never`);
+  await game.until('level 2', (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 2');
+  const pause = await game.object(PAUSE);
+  const [x, y, w, h] = pause.rect;
+  const at = await game.toPage(x + w / 2, y + h / 2);
+  if (viewport.hasTouch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+  const shown = await game.untilActive('Canvas/UIView/Pause/Panel/Lanjut');
+  await page.close();
+  return shown.byPath.get('Canvas/UIView/Pause/Panel/Keys/Text')?.text;
+}
+
+test('the pause panel lists the computer\'s keys on a computer and none on a touch phone', async () => {
+  const {server, url} = await serveSite(SITE);
+  const chromium = await launch();
+  try {
+    assert.equal(await pausePanelKeys(chromium.browser, PHONE, url), undefined);
+    const keys = await pausePanelKeys(chromium.browser, DESKTOP, url);
+    assert.match(keys || '', /Esc : tombol back/);
+  } finally {
+    await chromium.close();
+    server.close();
+  }
+});
+
+test('a phone held sideways is asked to turn upright; a wide computer window keeps the game', async () => {
+  const {server, url} = await serveSite(SITE);
+  const chromium = await launch();
+  try {
+    const turnShown = async (viewport) => {
+      const page = await newTab(chromium.browser, viewport);
+      await new GamePage(page).open(`${url}?ads=never`);
+      const shown = await page.$eval('#turn', (e) => getComputedStyle(e).display !== 'none' && e.innerText);
+      await page.close();
+      return shown;
+    };
+    assert.match(await turnShown(PHONE_SIDEWAYS), /Putar hapenya/);
+    assert.equal(await turnShown(PHONE), false);
+    assert.equal(await turnShown({...DESKTOP, width: 1280, height: 720}), false);
+  } finally {
+    await chromium.close();
+    server.close();
+  }
+});
+
+test('the menu comes before the levels\' files; a chapter tapped meanwhile starts once they are in', async () => {
+  const {server, url} = await serveSite(SITE);
+  const chromium = await launch();
+  try {
+    const page = await newTab(chromium.browser, PHONE);
+    // The levels' pack is held back until the test lets it go.
+    let letGo;
+    const held = new Promise((resolve) => { letGo = resolve; });
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (/\/levels\.[0-9a-f]+\.data$/.test(request.url())) held.then(() => request.continue());
+      else request.continue();
+    });
+    const game = new GamePage(page);
+    await game.open(`${url}?ads=never`);
+    await game.tap('Canvas/MenuUtama/Mainkan');
+    await game.tap('Canvas/PilihBab/Chapters/Bab1');
+    await page.waitForFunction(() => document.body.classList.contains('fetching'), {timeout: 10000});
+    assert.equal((await game.objects()).scene, 'Menu');
+    assert.match(await page.$eval('#loading', (e) => e.innerText), /Memuat level/);
+    letGo();
+    await game.until('level 1', (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 1', 30);
+    assert.ok(!(await page.evaluate(() => document.body.classList.contains('fetching'))));
+    const missing = game.logLines.filter((l) => /no picture for|cannot read|no sound/.test(l));
+    assert.deepEqual(missing, []);
+  } finally {
+    await chromium.close();
+    server.close();
+  }
+});
