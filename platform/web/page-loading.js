@@ -70,18 +70,24 @@
 
   // The program: compiled as it streams in where the browser can, with the bytes counted
   // from a copy of the stream.
+  // A server that does not call it application/wasm makes the streaming compile fail: the
+  // next try reads it whole first.
+  var streaming = typeof WebAssembly.instantiateStreaming === 'function';
   Module.instantiateWasm = function (imports, done) {
     withRetries(function () {
       got.program = 0;
       return fetchOk(site.program.wasm).then(function (response) {
-        if (typeof WebAssembly.instantiateStreaming !== 'function' || !response.body) {
+        if (!streaming || !response.body) {
           return readCounting(response, 'program').then(function (bytes) {
             return WebAssembly.instantiate(bytes, imports);
           });
         }
         var counted = readCounting(response.clone(), 'program');
         return Promise.all([WebAssembly.instantiateStreaming(response, imports), counted])
-          .then(function (both) { return both[0]; });
+          .then(function (both) { return both[0]; }, function (err) {
+            streaming = false;
+            throw err;
+          });
       });
     }, startFailure('the program')).then(function (result) {
       programHere();
@@ -173,8 +179,11 @@
       reg.addEventListener('updatefound', function () {
         if (navigator.serviceWorker.controller) log('offline: a new build is coming; it starts at the next launch');
       });
-      // A launch looks for a new build, which comes while the player plays.
-      if (navigator.serviceWorker.controller) reg.update().catch(function () {});
+      // A launch, and a return to the game, look for a new build; it comes while the player
+      // plays and starts at the next launch.
+      var look = function () { reg.update().catch(function () {}); };
+      if (navigator.serviceWorker.controller) look();
+      document.addEventListener('visibilitychange', function () { if (!document.hidden) look(); });
     }, function (err) {
       log('offline: the game is not kept for offline play (' + err + ')');
     });

@@ -52,8 +52,10 @@
   };
 
   // Fullscreen and the portrait lock come only from a tap, and only on a phone in a browser
-  // tab (an installed game has them from its manifest). The phone's back gesture leaves
-  // fullscreen without reaching the page: the game hears it as the back key.
+  // tab (an installed game has them from its manifest). The first back gesture after it
+  // leaves fullscreen, as a phone's browser always does; the next ones reach the game. (A
+  // page also leaves fullscreen when a link opens a tab or the player switches apps, so
+  // leaving it is no back key.)
   var wentFullscreen = false;
   function goFullscreen() {
     if (wentFullscreen || keyboard || installed() || !document.fullscreenEnabled) return;
@@ -63,10 +65,6 @@
     }).catch(function (err) { log('phone: no fullscreen or portrait lock (' + err.name + ')'); });
   }
   document.addEventListener('touchend', goFullscreen, true);
-  document.addEventListener('fullscreenchange', function () {
-    if (document.fullscreenElement) return;
-    page.backPresses++;
-  });
 
   // The wake lock: wanted while a level is played; the browser lets it go whenever the page
   // is hidden, so it is asked for again when the page is seen.

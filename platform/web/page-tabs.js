@@ -13,7 +13,7 @@
   /// tab cannot answer), and to say it is there.
   var LET_GO_MS = 3000, ANSWER_MS = 1000;
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('wobblewit-tabs') : null;
-  var waiting = [], letGo = null, stealing = null;
+  var waiting = [], letGo = null, stealing = null, pending = null;
   page.ownsStore = false;
 
   page.whenOwner = function (then) {
@@ -23,6 +23,7 @@
 
   function own(release) {
     clearTimeout(stealing);
+    pending = null;
     page.ownsStore = true;
     letGo = release;
     document.body.classList.remove('elsewhere');
@@ -33,8 +34,16 @@
     document.body.classList.add('elsewhere');
   }
 
+  /// Waits for the lock, in place of any wait before: one wait at a time, so that a lock let
+  /// go is never granted to this tab again behind its back.
+  function waitForLock() {
+    if (pending) pending.abort();
+    pending = new AbortController();
+    request({signal: pending.signal});
+  }
+
   /// Asks for the lock; the callback holds it until this tab lets go. The promise settles
-  /// when the lock is let go, refused (false) or taken from this tab.
+  /// when the lock is let go, refused (false), given up waiting for, or taken from this tab.
   function request(options) {
     return navigator.locks.request(LOCK, options, function (lock) {
       if (!lock) return false;
@@ -65,13 +74,13 @@
     log('tabs: taking the game over from the other tab');
     document.body.classList.remove('elsewhere');
     if (channel) channel.postMessage({want: 'take-over'});
-    var patience = new AbortController();
+    clearTimeout(stealing);
     stealing = setTimeout(function () {
-      patience.abort();
+      if (pending) pending.abort();
       log('tabs: the other tab did not let go; taking the game from it');
       request({steal: true});
     }, channel ? LET_GO_MS : 0);
-    request({signal: patience.signal});
+    waitForLock();
   }
 
   // The lock is held by another tab, or by this tab's own page just reloaded and not yet
@@ -81,13 +90,12 @@
     if (channel) channel.postMessage({want: 'who'});
     var listen = function (e) { if (e.data && e.data.have) answered = true; };
     if (channel) channel.addEventListener('message', listen);
-    var patience = new AbortController();
-    request({signal: patience.signal});
+    waitForLock();
     setTimeout(function () {
       if (channel) channel.removeEventListener('message', listen);
       if (page.ownsStore) return;
       if (answered) {
-        patience.abort();
+        if (pending) pending.abort();
         log('tabs: the game is open in another tab');
       } else {
         log('tabs: something holds the saves and does not answer');
