@@ -23,8 +23,10 @@ set(WOBBLEWIT_WEB_MENU_FILES "" CACHE FILEPATH
     "the files the menu needs, loaded before the game starts (made by tools/web-menu-files)")
 set(WOBBLEWIT_WEB_FONT "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf" CACHE FILEPATH
     "the game's main font")
-# A phone downloads the program on every new build: it is built for size.
-set(WOBBLEWIT_WEB_OPT "-Oz" CACHE STRING "the program's optimisation (-Oz, -Os, -O2, -O3)")
+# -O3 (with wasm-opt, no debug names): -Oz makes the program 6 % smaller (3 % once
+# compressed, 40 KB) but a slow phone's frames twice as long (bench/web: entering a level at
+# CPU 4x, 730 ms against 300).
+set(WOBBLEWIT_WEB_OPT "-O3" CACHE STRING "the program's optimisation (-O3, -O2, -Os, -Oz)")
 add_compile_options($<$<CONFIG:Release>:${WOBBLEWIT_WEB_OPT}>)
 add_link_options($<$<CONFIG:Release>:${WOBBLEWIT_WEB_OPT}>)
 
