@@ -61,6 +61,19 @@ async function serveSite(folder) {
   return {server, url: `http://127.0.0.1:${server.address().port}/`};
 }
 
+/// Runs `body({browser, server, url})` with the site served and a fresh browser, both ended
+/// after it, however it ends.
+async function withSiteAndBrowser(body) {
+  const {server, url} = await serveSite(SITE);
+  const chromium = await launch();
+  try {
+    return await body({browser: chromium.browser, server, url});
+  } finally {
+    await chromium.close();
+    server.close();
+  }
+}
+
 /// A new tab of `browser` sized as `viewport`.
 async function newTab(browser, viewport) {
   const page = await browser.newPage();
@@ -68,4 +81,5 @@ async function newTab(browser, viewport) {
   return page;
 }
 
-module.exports = {ROOT, SITE, PHONE, PHONE_SIDEWAYS, DESKTOP, solution, launch, serveSite, newTab};
+module.exports = {ROOT, SITE, PHONE, PHONE_SIDEWAYS, DESKTOP, solution, launch, serveSite, newTab,
+                  withSiteAndBrowser};

@@ -7,7 +7,7 @@ const {test} = require('node:test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {SITE, PHONE, solution, launch, serveSite, newTab} = require('./Browser.js');
+const {SITE, PHONE, solution, newTab, withSiteAndBrowser} = require('./Browser.js');
 const {GamePage} = require('./GamePage.js');
 
 const BANTUAN_COUNT = 'Canvas/UIView/BottomBar/BantuanButton/Count/Text';
@@ -39,9 +39,7 @@ async function spendAHint(game) {
 }
 
 test('installable: the manifest names the game, its icons and how it opens', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
+  await withSiteAndBrowser(async ({browser, server, url}) => {
     const html = await (await fetchFrom(url, './')).text();
     const link = /<link rel="manifest" href="([^"]+)">/.exec(html);
     assert.ok(link, 'the page links no manifest');
@@ -61,7 +59,7 @@ test('installable: the manifest names the game, its icons and how it opens', asy
       assert.deepEqual(pngSize(bytes).map(String), icon.sizes.split('x'), icon.src);
     }
     // The browser's own verdict on installing it.
-    const page = await newTab(chromium.browser, PHONE);
+    const page = await newTab(browser, PHONE);
     const game = new GamePage(page);
     await game.open(`${url}?ads=never`);
     const cdp = await page.createCDPSession();
@@ -69,17 +67,12 @@ test('installable: the manifest names the game, its icons and how it opens', asy
     assert.deepEqual(errors, []);
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });
 
 test('a second visit moves only the page\'s revalidation; the service worker then serves it all', async (t) => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
-    const page = await newTab(chromium.browser, PHONE);
+  await withSiteAndBrowser(async ({browser, server, url}) => {
+    const page = await newTab(browser, PHONE);
     const game = new GamePage(page);
     await t.test('the first visit: every file once, compressed, the named ones kept for good', async () => {
       const seen = new Map();
@@ -118,17 +111,12 @@ test('a second visit moves only the page\'s revalidation; the service worker the
       assert.ok(moved.every((r) => r.url === '/sw.js'), moved.map((r) => r.url).join(' '));
       assert.ok(bytes < 4096, `${bytes} bytes`);
     });
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });
 
 test('offline, the game starts from the service worker and level 1 plays', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
-    const page = await newTab(chromium.browser, PHONE);
+  await withSiteAndBrowser(async ({browser, server, url}) => {
+    const page = await newTab(browser, PHONE);
     const game = new GamePage(page);
     await game.open(`${url}?ads=never`);
     assert.equal(await workerActive(page), 'activated');
@@ -144,10 +132,7 @@ test('offline, the game starts from the service worker and level 1 plays', async
     await game.play(solution('01.txt'));
     await game.until('level 2', (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 2');
     assert.deepEqual(game.errors, []);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });
 
 /// The same build under a new name: what the server holds after an update.
@@ -165,11 +150,8 @@ function newBuildOf(site) {
 }
 
 test('a new build served while a game runs is taken at the next launch, and the saves stay', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
   const update = newBuildOf(SITE);
-  try {
-    const browser = chromium.browser;
+  await withSiteAndBrowser(async ({browser, server, url}) => {
     let page = await newTab(browser, PHONE);
     let game = new GamePage(page);
     await game.open(`${url}?ads=never`);
@@ -217,9 +199,5 @@ test('a new build served while a game runs is taken at the next launch, and the 
     assert.equal(await page.evaluate(() => Module.wobblewit.build), update.next);
     await game.startChapterOne();
     assert.equal(await game.text(BANTUAN_COUNT), '2', 'the spent hint stayed spent');
-  } finally {
-    await chromium.close();
-    server.close();
-    fs.rmSync(update.folder, {recursive: true, force: true});
-  }
+  }).finally(() => fs.rmSync(update.folder, {recursive: true, force: true}));
 });

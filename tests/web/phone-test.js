@@ -3,7 +3,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
-const {SITE, PHONE, PHONE_SIDEWAYS, DESKTOP, launch, serveSite, newTab} = require('./Browser.js');
+const {PHONE, PHONE_SIDEWAYS, DESKTOP, newTab, withSiteAndBrowser} = require('./Browser.js');
 const {GamePage} = require('./GamePage.js');
 
 const PAUSE = 'Canvas/UIView/TopBar/PauseButton';
@@ -24,24 +24,17 @@ async function pausePanelKeys(browser, viewport, url) {
 }
 
 test('the pause panel lists the computer\'s keys on a computer and none on a touch phone', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
-    assert.equal(await pausePanelKeys(chromium.browser, PHONE, url), undefined);
-    const keys = await pausePanelKeys(chromium.browser, DESKTOP, url);
+  await withSiteAndBrowser(async ({browser, url}) => {
+    assert.equal(await pausePanelKeys(browser, PHONE, url), undefined);
+    const keys = await pausePanelKeys(browser, DESKTOP, url);
     assert.match(keys || '', /Esc : tombol back/);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });
 
 test('a phone held sideways is asked to turn upright; a wide computer window keeps the game', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
+  await withSiteAndBrowser(async ({browser, url}) => {
     const turnShown = async (viewport) => {
-      const page = await newTab(chromium.browser, viewport);
+      const page = await newTab(browser, viewport);
       await new GamePage(page).open(`${url}?ads=never`);
       const shown = await page.$eval('#turn', (e) => getComputedStyle(e).display !== 'none' && e.innerText);
       await page.close();
@@ -50,17 +43,12 @@ test('a phone held sideways is asked to turn upright; a wide computer window kee
     assert.match(await turnShown(PHONE_SIDEWAYS), /Putar hapenya/);
     assert.equal(await turnShown(PHONE), false);
     assert.equal(await turnShown({...DESKTOP, width: 1280, height: 720}), false);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });
 
 test('the menu comes before the levels\' files; a chapter tapped meanwhile starts once they are in', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
-    const page = await newTab(chromium.browser, PHONE);
+  await withSiteAndBrowser(async ({browser, url}) => {
+    const page = await newTab(browser, PHONE);
     // The levels' pack is held back until the test lets it go.
     let letGo;
     const held = new Promise((resolve) => { letGo = resolve; });
@@ -81,8 +69,5 @@ test('the menu comes before the levels\' files; a chapter tapped meanwhile start
     assert.ok(!(await page.evaluate(() => document.body.classList.contains('fetching'))));
     const missing = game.logLines.filter((l) => /no picture for|cannot read|no sound/.test(l));
     assert.deepEqual(missing, []);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });

@@ -4,7 +4,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
-const {SITE, PHONE, launch, serveSite, newTab} = require('./Browser.js');
+const {PHONE, newTab, withSiteAndBrowser} = require('./Browser.js');
 const {GamePage} = require('./GamePage.js');
 
 const BANTUAN = 'Canvas/UIView/BottomBar/BantuanButton';
@@ -36,16 +36,14 @@ async function takeOver(page) {
 }
 
 test('two tabs: the second takes the game over, the first says so, and no save is lost', async () => {
-  const {server, url} = await serveSite(SITE);
-  const chromium = await launch();
-  try {
-    const first = await newTab(chromium.browser, PHONE);
+  await withSiteAndBrowser(async ({browser, url}) => {
+    const first = await newTab(browser, PHONE);
     const one = new GamePage(first);
     await one.open(`${url}?ads=never`);
     await one.startChapterOne();
     await spendAHint(one, '2');
 
-    const second = await newTab(chromium.browser, PHONE);
+    const second = await newTab(browser, PHONE);
     const two = new GamePage(second);
     await second.goto(`${url}?ads=never`);
     await showsElsewhere(second);
@@ -71,8 +69,5 @@ test('two tabs: the second takes the game over, the first says so, and no save i
     await back.startChapterOne();
     assert.equal(await back.text(`${BANTUAN}/Count/Text`), '1');
     assert.deepEqual([...one.errors, ...two.errors, ...back.errors], []);
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+  });
 });
