@@ -1,9 +1,10 @@
 // The page on a phone and on a computer: which keys the pause panel lists, the screen asking
-// to hold the phone upright, and the menu that comes before the levels' files have.
+// to hold the phone upright, the screen kept awake and the buzz of a lost heart, and the menu
+// that comes before the levels' files have.
 'use strict';
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
-const {PHONE, PHONE_SIDEWAYS, DESKTOP, newTab, withSiteAndBrowser} = require('./Browser.js');
+const {PHONE, PHONE_SIDEWAYS, DESKTOP, solution, newTab, withSiteAndBrowser} = require('./Browser.js');
 const {GamePage} = require('./GamePage.js');
 
 const PAUSE = 'Canvas/UIView/TopBar/PauseButton';
@@ -69,5 +70,41 @@ test('the menu comes before the levels\' files; a chapter tapped meanwhile start
     assert.ok(!(await page.evaluate(() => document.body.classList.contains('fetching'))));
     const missing = game.logLines.filter((l) => /no picture for|cannot read|no sound/.test(l));
     assert.deepEqual(missing, []);
+  });
+});
+
+test('a level keeps the screen awake (not paused, nor hidden) and a lost heart buzzes once', async () => {
+  await withSiteAndBrowser(async ({browser, url}) => {
+    const page = await newTab(browser, PHONE);
+    await page.evaluateOnNewDocument(() => {
+      window.buzzes = [];
+      navigator.vibrate = (ms) => { window.buzzes.push(ms); return true; };
+    });
+    const game = new GamePage(page);
+    await game.open(`${url}?ads=never`);
+    const awake = (want) => page.waitForFunction((w) => Module.wobblewit.screenKeptOn() === w, {timeout: 10000}, want);
+    await awake(false);
+    await game.startChapterOne();
+    await awake(true);
+    await game.tap(PAUSE);
+    await awake(false);
+    await game.tap('Canvas/UIView/Pause/Panel/Lanjut');
+    await awake(true);
+    // The browser lets the lock go while the page is hidden; seen again, it has it back.
+    const seen = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await seen(true);
+    await awake(false);
+    await seen(false);
+    await awake(true);
+    await game.play(solution('01.txt'));
+    await game.until('level 2', (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 2');
+    assert.deepEqual(await page.evaluate(() => window.buzzes), []);
+    await game.play(solution('02.wrong.txt'));
+    await game.until('a heart lost', (s) => GamePage.brightHearts(s) === 2);
+    await page.waitForFunction(() => window.buzzes.length > 0, {timeout: 10000});
+    assert.deepEqual(await page.evaluate(() => window.buzzes), [120]);
   });
 });
