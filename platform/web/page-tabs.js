@@ -112,10 +112,23 @@
     });
   }
 
+  // A page's session storage may be closed to it (some private modes): then a tab taking the
+  // game back asks again after its reload.
+  function takeBackAsked(ask) {
+    try {
+      if (ask) sessionStorage.setItem(TAKE_BACK, '1');
+      var asked = sessionStorage.getItem(TAKE_BACK) === '1';
+      if (!ask) sessionStorage.removeItem(TAKE_BACK);
+      return asked;
+    } catch (e) {
+      return false;
+    }
+  }
+
   document.getElementById('take-over').addEventListener('click', function () {
     // A tab that gave the game up starts again, to read what the other tab saves.
     if (page.stopped) {
-      sessionStorage.setItem(TAKE_BACK, '1');
+      takeBackAsked(true);
       location.reload();
     } else {
       takeOver();
@@ -125,8 +138,7 @@
   if (!navigator.locks) {
     log('tabs: this browser cannot tell tabs of the game apart; each saves as it goes');
     own(null);
-  } else if (sessionStorage.getItem(TAKE_BACK)) {
-    sessionStorage.removeItem(TAKE_BACK);
+  } else if (takeBackAsked(false)) {
     takeOver();
   } else {
     request({ifAvailable: true}).then(function (held) {
