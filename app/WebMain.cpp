@@ -94,8 +94,8 @@ bool Start(const Wobblewit::App::Options& o) {
     s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log);
     s.renderer->onFirstPresent = [] { web::FirstFrameShown(); };
     s.audio = OpenAudio(o, s.assets, log);
-    s.sdlInput = std::make_unique<sdl::SdlInput>(s.window->window(), log);
-    s.input = std::make_unique<web::WebInput>(*s.sdlInput);
+    s.sdlInput = std::make_unique<sdl::SdlInput>(s.window->window(), log, false);
+    s.input = std::make_unique<web::WebInput>(*s.sdlInput, s.system);
     s.storage = std::make_unique<web::WebStorage>(log);
     s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
     s.ads->log = log;
@@ -125,6 +125,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wobblewit_come_back() {
     if (!session) return;
     session->lastMs = session->dueMs = emscripten_get_now();
     emscripten_resume_main_loop();
+}
+
+/// Another tab of the game took it over: this one stops where it is and saves nothing more
+/// (the page shows why, and offers to take the game back by starting afresh).
+extern "C" EMSCRIPTEN_KEEPALIVE void wobblewit_stop() {
+    if (session) session->system.Log("tabs: another tab took the game; this one stops");
+    emscripten_pause_main_loop();
 }
 
 /// The scene's objects as JSON (see SceneDump.h), for the browser test and for looking in.

@@ -221,6 +221,8 @@ void Engine::Render() {
 
 void Engine::ApplyPendingLoad() {
     if (pendingLoad_.empty()) return;
+    // The platform may still be fetching what that scene shows: this scene runs on meanwhile.
+    if (platform_.system && !platform_.system->SceneReady(pendingLoad_)) return;
     const std::string name = std::move(pendingLoad_);
     pendingLoad_.clear();
     LoadSceneNow(name);
@@ -245,6 +247,34 @@ void Application::OpenURL(const std::string& url) {
 
 void Application::Quit() {
     Engine::Current().RequestQuit();
+}
+
+namespace {
+System* CurrentSystem() {
+    return Engine::HasCurrent() ? Engine::Current().platform().system : nullptr;
+}
+} // namespace
+
+bool Application::HasKeyboard() {
+    System* s = CurrentSystem();
+    return !s || s->HasKeyboard();
+}
+
+InstallOffer Application::installOffer() {
+    System* s = CurrentSystem();
+    return s ? s->installOffer() : InstallOffer::None;
+}
+
+void Application::InstallApp() {
+    if (System* s = CurrentSystem()) s->InstallApp();
+}
+
+void Application::Vibrate(int milliseconds) {
+    if (System* s = CurrentSystem()) s->Vibrate(milliseconds);
+}
+
+void Application::KeepScreenOn(bool on) {
+    if (System* s = CurrentSystem()) s->KeepScreenOn(on);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -132,6 +132,12 @@ struct Debug {
 struct Application {
     static void OpenURL(const std::string& url);
     static void Quit();
+    /// A keyboard is at hand (true without a platform system, as on a computer).
+    static bool HasKeyboard();
+    static InstallOffer installOffer();
+    static void InstallApp();
+    static void Vibrate(int milliseconds);
+    static void KeepScreenOn(bool on);
 };
 
 struct SceneManager {

@@ -142,6 +142,13 @@ class Storage {
     virtual bool StoredValuesRead() { return true; }
 };
 
+/// How the game can become an app on the player's home screen.
+enum class InstallOffer {
+    None,          ///< nothing to offer: installed already, or the platform cannot
+    Prompt,        ///< the platform asks the player itself (`System::InstallApp`)
+    HomeScreenTip, ///< the player adds it by hand (an iPhone's "Add to Home Screen")
+};
+
 class System {
   public:
     virtual ~System() = default;
@@ -150,6 +157,21 @@ class System {
     virtual void Log(const std::string& line) = 0;
     /// A text field took focus (a phone shows its keyboard) or lost it.
     virtual void SetTextInput(bool on) = 0;
+
+    /// A keyboard is at hand, so the game may name its keys; a phone held alone has none.
+    virtual bool HasKeyboard() const { return true; }
+    /// What the platform offers now; it may change while the game runs (a browser decides
+    /// late, and an installed game offers nothing).
+    virtual InstallOffer installOffer() const { return InstallOffer::None; }
+    /// Shows the platform's install prompt, when `installOffer()` is `Prompt`.
+    virtual void InstallApp() {}
+    /// A short buzz, where the device has a vibration motor.
+    virtual void Vibrate(int /*milliseconds*/) {}
+    /// Keeps the screen from dimming and locking while on (while a level is played).
+    virtual void KeepScreenOn(bool /*on*/) {}
+    /// The platform holds everything the scene shows and plays (a web page may still be
+    /// fetching the levels' pictures): the engine keeps a scene load waiting until then.
+    virtual bool SceneReady(const std::string& /*scene*/) { return true; }
 };
 
 /// What every ad request carries.

@@ -1,8 +1,13 @@
 #!/usr/bin/env node
-// Serves a folder (the web build, build/web) on 127.0.0.1 only, as the game's page needs it:
-// the program as application/wasm, nothing kept in the browser's cache between builds.
+// Serves the game's site (the web build, build/web) on 127.0.0.1 only, as a static host or a
+// CDN should (README, "In a phone's browser"): each file in the precompressed form the
+// browser takes (FILE.br, FILE.gz beside it) with Content-Encoding and Vary: Accept-Encoding;
+// an ETag on everything, answered with 304 when the browser has it; the files named by their
+// content (NAME.0123456789.EXT) cached for good, the rest (the page, the service worker)
+// asked for again every time.
 //   node tools/web-serve.js FOLDER [PORT]      (PORT 0: any free one; prints the address)
 'use strict';
+const crypto = require('crypto');
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
@@ -10,41 +15,83 @@ const path = require('path');
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-  '.json': 'application/json', '.ico': 'image/x-icon', '.otf': 'font/otf'
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.ico': 'image/x-icon',
+  '.otf': 'font/otf', '.txt': 'text/plain; charset=utf-8'
 };
+const HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+const FOR_GOOD = 'public, max-age=31536000, immutable';
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
 
-/// Starts serving `folder`; resolves to the server once it listens.
+/// The file's path inside the folder for a request's address; none outside it.
+function fileOf(root, url) {
+  let name;
+  try {
+    name = decodeURIComponent(new URL(url, 'http://127.0.0.1').pathname);
+  } catch (e) {
+    return {status: 400};
+  }
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.join(root, path.normalize(name));
+  if (file !== root && !file.startsWith(root + path.sep)) return {status: 403};
+  return {file};
+}
+
+/// The form to send: the smallest precompressed one the browser accepts, else the file.
+function chooseForm(file, acceptEncoding) {
+  const accepted = (acceptEncoding || '').split(',').map((e) => e.trim().split(';')[0]);
+  for (const [encoding, ext] of ENCODINGS) {
+    if (accepted.includes(encoding) && fs.existsSync(file + ext)) return {path: file + ext, encoding};
+  }
+  return {path: file, encoding: null};
+}
+
+/// A strong tag of the bytes sent, read once per version of the file.
+const tags = new Map();
+function etagOf(file, st) {
+  const known = tags.get(file);
+  if (known && known.mtimeMs === st.mtimeMs && known.size === st.size) return known.tag;
+  const tag = '"' + crypto.createHash('sha1').update(fs.readFileSync(file)).digest('hex').slice(0, 20) + '"';
+  tags.set(file, {mtimeMs: st.mtimeMs, size: st.size, tag});
+  return tag;
+}
+
+function answer(req, res, root, server) {
+  const {file, status} = fileOf(root, req.url);
+  if (status) return res.writeHead(status).end();
+  let st = null;
+  try {
+    st = fs.statSync(file);
+  } catch (e) { /* none */ }
+  if (!st || !st.isFile()) return res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+  const form = chooseForm(file, req.headers['accept-encoding']);
+  const sent = form.encoding ? fs.statSync(form.path) : st;
+  const headers = {
+    'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+    'Cache-Control': HASHED.test(file) ? FOR_GOOD : 'no-cache',
+    'ETag': etagOf(form.path, sent),
+    'Vary': 'Accept-Encoding'
+  };
+  if (form.encoding) headers['Content-Encoding'] = form.encoding;
+  const seen = (req.headers['if-none-match'] || '').split(',').map((t) => t.trim());
+  if (seen.includes(headers.ETag) || seen.includes('*')) {
+    server.requests.push({url: req.url, status: 304, bytes: 0});
+    return res.writeHead(304, headers).end();
+  }
+  headers['Content-Length'] = sent.size;
+  res.writeHead(200, headers);
+  if (req.method === 'HEAD') return res.end();
+  server.requests.push({url: req.url, status: 200, bytes: sent.size, encoding: form.encoding});
+  fs.createReadStream(form.path).pipe(res);
+}
+
+/// Starts serving `folder`; resolves to the server once it listens. `server.requests` lists
+/// what it answered (address, status, body bytes sent), for the tests and the benchmark;
+/// `server.serveFolder(other)` serves another folder from then on (a new build).
 function serve(folder, port) {
-  const root = path.resolve(folder);
-  const server = http.createServer((req, res) => {
-    let name;
-    try {
-      name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    } catch (e) {
-      res.writeHead(400).end();
-      return;
-    }
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(root, path.normalize(name));
-    // Nothing outside the folder, whatever the address says.
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    fs.stat(file, (err, st) => {
-      if (err || !st.isFile()) {
-        res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
-        return;
-      }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-cache'
-      });
-      if (req.method === 'HEAD') return res.end();
-      fs.createReadStream(file).pipe(res);
-    });
-  });
+  let root = path.resolve(folder);
+  const server = http.createServer((req, res) => answer(req, res, root, server));
+  server.requests = [];
+  server.serveFolder = (other) => { root = path.resolve(other); };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));

@@ -4,16 +4,26 @@ namespace Wobblewit::HintTable {
 
 namespace {
 
-// The hints of the levels played with the phone itself (moving it, its back key) also name the
-// computer key that plays the phone's part; the pause panel lists the same keys.
-constexpr std::string_view kTuangKopi =
-    "miringin hape ke kanan\nsampe kopinya tumpah\n(di komputer: tahan Atas)";
-constexpr std::string_view kPencetBack = "pencet tombol back di hape lu\n(di komputer: tombol Esc)";
-constexpr std::string_view kBalikHape =
-    "balik hapenya\nsampe kebalik atas bawah\n(di komputer: tahan B)";
-constexpr std::string_view kMobilJalan =
-    "miringin hape buat nyetir\njangan nabrak pinggir jalan\n(di komputer: Kiri / Kanan)";
-constexpr std::string_view kKocokHape = "kocok hapenya\nyang kenceng\n(di komputer: tombol Spasi)";
+// The hints of the levels played with the phone itself (moving it, its back key, a pinch)
+// speak of the phone; where there is a keyboard they also name the computer's way, the key
+// the pause panel lists.
+constexpr std::string_view kTuangKopi = "miringin hape ke kanan\nsampe kopinya tumpah";
+constexpr std::string_view kPencetBack = "pencet tombol back di hape lu";
+constexpr std::string_view kHitungLebah = "zoom sarangnya pake 2 jari\nlebahnya ada 14";
+constexpr std::string_view kBalikHape = "balik hapenya\nsampe kebalik atas bawah";
+constexpr std::string_view kMobilJalan = "miringin hape buat nyetir\njangan nabrak pinggir jalan";
+constexpr std::string_view kKocokHape = "kocok hapenya\nyang kenceng";
+
+struct ComputerWay {
+    int level;
+    std::string_view line;
+};
+constexpr std::array<ComputerWay, 6> kComputerWays{{{24, "(di komputer: tahan Atas)"},
+                                                    {29, "(di komputer: tombol Esc)"},
+                                                    {31, "(di komputer: scroll mouse)"},
+                                                    {36, "(di komputer: tahan B)"},
+                                                    {47, "(di komputer: Kiri / Kanan)"},
+                                                    {52, "(di komputer: tombol Spasi)"}}};
 
 // One per level, in catalogue order. Levels 13 and 23 really share their text.
 constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
@@ -47,7 +57,7 @@ constexpr std::array<std::string_view, kLevelsWithHint> kHints = {
     "merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",      // 28 Warna Urutan Belakang
     kPencetBack,                                                         // 29 Pencet Back
     "ketik \"bebek\" aja",                                               // 30 Bebek Aja
-    "zoom sarangnya pake 2 jari\n(atau scroll mouse)\nlebahnya ada 14",  // 31 Hitung Lebah
+    kHitungLebah,                                                        // 31 Hitung Lebah
     "pencet keempat orangnya cepet2\nbiar ngomong barengan",             // 32 Suara Rakyat
     "3 sama dengan akar 9\npencet akar pohon",                           // 33 Ada Yang Kurang
     "seret hatinya jauh2\nke kotak di pojok kiri bawah",                 // 34 Kesian Dia Tuh
@@ -85,9 +95,13 @@ const std::array<std::string_view, kLevelsWithHint>& Texts() {
     return kHints;
 }
 
-std::string_view For(int level) {
+std::string For(int level, bool keyboard) {
     if (level < 1 || level > kLevelsWithHint) return {};
-    return kHints[static_cast<std::size_t>(level - 1)];
+    std::string hint(kHints[static_cast<std::size_t>(level - 1)]);
+    if (!keyboard) return hint;
+    for (const ComputerWay& way : kComputerWays)
+        if (way.level == level) hint.append("\n").append(way.line);
+    return hint;
 }
 
 } // namespace Wobblewit::HintTable

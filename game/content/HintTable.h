@@ -3,16 +3,19 @@
 // The hint of every playable level, one short trick each, shown on the hint panel.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace Wobblewit::HintTable {
 
 inline constexpr int kLevelsWithHint = 60;
 
-/// Entry i is the hint of level i + 1.
+/// Entry i is the hint of level i + 1, as a phone player reads it.
 const std::array<std::string_view, kLevelsWithHint>& Texts();
 
-/// The hint of a level number; empty for the ending and anything past the sixty levels.
-std::string_view For(int level);
+/// The hint of a level number; empty for the ending and anything past the sixty levels. With
+/// a keyboard at hand, the levels played by moving the phone or with its back key also name
+/// the computer's key for it.
+std::string For(int level, bool keyboard);
 
 } // namespace Wobblewit::HintTable

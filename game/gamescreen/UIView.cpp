@@ -66,8 +66,9 @@ bool IsChannelPromotionLevel(int level) {
 } // namespace
 
 UIView::UIView() {
+    const bool keyboard = engine::Application::HasKeyboard();
     for (int level = 1; level <= HintTable::kLevelsWithHint; ++level)
-        bantuanStr[static_cast<size_t>(level - 1)] = std::string(HintTable::For(level));
+        bantuanStr[static_cast<size_t>(level - 1)] = HintTable::For(level, keyboard);
 }
 
 void UIView::Start() {

@@ -43,6 +43,7 @@ void MainMenuPresenter::WireMainScreen() {
     WireLink(view.ratingBtn, ratingURL);
     WireLink(view.moreGamesBtn, moreGamesURL);
     Wire(view.youtubeBtn, [this] { GoTo("youtube"); });
+    Wire(view.pasangBtn, [] { engine::Application::InstallApp(); });
     // The sound switch plays nothing: with sound going off it could not be heard anyway.
     if (view.soundBtn) Bind(view.soundBtn->onClick().Subscribe([this] { ToggleSound(); }));
 }

@@ -67,6 +67,18 @@ void MainMenuView::Start() {
     GateChapters(opened);
     ShowProgress(opened);
     Show(iklanPilihBab, opened >= kAdvertFromChapter);
+    ShowInstallOffer(engine::Application::installOffer());
+}
+
+void MainMenuView::Update() {
+    const engine::InstallOffer offer = engine::Application::installOffer();
+    if (offer != shownOffer_) ShowInstallOffer(offer);
+}
+
+void MainMenuView::ShowInstallOffer(engine::InstallOffer offer) {
+    shownOffer_ = offer;
+    if (pasangBtn) pasangBtn->gameObject().SetActive(offer == engine::InstallOffer::Prompt);
+    Show(pasangTipGmb, offer == engine::InstallOffer::HomeScreenTip);
 }
 
 // What is known of the player's progress: the chapters before the highest one unlocked are

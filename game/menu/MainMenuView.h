@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "platform/Platform.h"
 
 #include <array>
 #include <string>
@@ -50,6 +51,10 @@ class MainMenuView : public engine::Behaviour {
     std::array<engine::GameObject*, 3> babGembokGmb{};
     /// A tip shown where the wait-for-update notice is not.
     engine::GameObject* tipGmb = nullptr;
+    /// The small "Pasang di hape" button, shown while the device offers to install the game,
+    /// and the one-line tip on adding it to an iPhone's home screen.
+    engine::Button* pasangBtn = nullptr;
+    engine::GameObject* pasangTipGmb = nullptr;
     /// The sound button's picture; entries 0 to 2 of `soundsprs` cycle with sound on, 3 to 5
     /// with sound off.
     ChangingImages* soundChangingImages = nullptr;
@@ -61,11 +66,17 @@ class MainMenuView : public engine::Behaviour {
 
   protected:
     void Start() override;
+    /// Follows what the device offers: a browser decides late, and an installed game offers
+    /// nothing.
+    void Update() override;
 
   private:
     void ShowSound(bool on);
+    void ShowInstallOffer(engine::InstallOffer offer);
     void GateChapters(int babOpened);
     void ShowProgress(int babOpened);
+
+    engine::InstallOffer shownOffer_ = engine::InstallOffer::None;
 };
 
 } // namespace Wobblewit

@@ -72,6 +72,28 @@ void BuildSoundButton(engine::GameObject& screen, MainMenuView& view) {
     }
 }
 
+// Where the device offers it: a small button to install the game, opposite the sound button;
+// on an iPhone, which has no such prompt, one line at the foot of the screen on how to do it.
+void BuildInstallOffer(engine::GameObject& screen, MainMenuView& view) {
+    engine::Button& pasang =
+        Ui::Button(screen, "Pasang", "Pasang di hape", {-280, 830}, {440, 120}, Green);
+    if (engine::GameObject* label = pasang.gameObject().Find("Text")) {
+        label->transform().sizeDelta = {310, 90};
+        label->transform().SetAnchoredPosition({42, 4});
+        if (auto* text = label->GetComponent<engine::Text>()) text->fontSize = 44;
+    }
+    Ui::Emoji(pasang.gameObject(), "Icon", "📲", {-152, 2}, 76);
+    HangFromEdge(pasang.gameObject(), EdgeAnchor::Edge::Top, 830);
+    pasang.gameObject().SetActive(false);
+    view.pasangBtn = &pasang;
+    engine::Text& tip =
+        Line(screen, "PasangTip", "Di iPhone: ketuk Bagikan, lalu \"Tambah ke Layar Utama\"",
+             {0, -870}, 1040, 38);
+    HangFromEdge(tip.gameObject(), EdgeAnchor::Edge::Bottom, -870);
+    tip.gameObject().SetActive(false);
+    view.pasangTipGmb = &tip.gameObject();
+}
+
 } // namespace
 
 void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
@@ -96,6 +118,7 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
                                                    kIconDiameter, Red);
     view.keluarBtn = &Ui::Button(screen, "Keluar", "KELUAR", {0, -730}, {420, 140}, Orange);
     BuildSoundButton(screen, view);
+    BuildInstallOffer(screen, view);
 }
 
 // One chapter's card, with its progress line and its lock handed to the view.

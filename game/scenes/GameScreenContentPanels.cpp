@@ -1,8 +1,9 @@
-// The lose panel with the joke overlay of "Penjumlahan Dua", the pause panel with the
-// desktop keys for the phone's motion, and the hint panel.
+// The lose panel with the joke overlay of "Penjumlahan Dua", the pause panel (with the keys
+// that move the phone where there is a keyboard), and the hint panel.
 
 #include "GameScreenContentParts.h"
 #include "UiFactory.h"
+#include "engine/Engine.h"
 #include "game/gamescreen/UIView.h"
 
 namespace Wobblewit::GameScreenParts {
@@ -48,20 +49,42 @@ void BuildLosePanel(engine::GameObject& view, UIView& fields) {
     BuildBecanda(view, fields);
 }
 
-void BuildPausePanel(engine::GameObject& view, UIView& fields) {
-    engine::GameObject& pause = ShadedLayer(view, "Pause");
-    engine::GameObject& card = Ui::Panel(pause, "Panel", {0, 60}, {900, 1240});
-    Ui::WobbleFonts(Ui::Label(card, "Title", "Jeda Dulu", {0, 530}, {800, 140}, {110}));
+namespace {
+
+// A computer's keys play the phone's part; they are listed where there is a keyboard.
+void BuildPauseKeys(engine::GameObject& card) {
     Ui::Label(card, "KeysTitle", "Main di komputer?", {0, 390}, {800, 80},
               {54, Art::Palette::Orange, Art::BoldFont()});
     engine::Image& box = Ui::Picture(card, "Keys", Art::ShapeSprite(Art::Shape::Panel), {0, 120},
                                      {780, 440}, {244, 232, 212, 255});
     Ui::Label(box.gameObject(), "Text", kDesktopKeys, {0, 0}, {680, 380},
               {48, Art::Palette::Ink, Art::MainFont(), engine::TextAlign::Left});
+}
+
+// On a phone held alone the panel is the pause and the two ways on.
+void BuildPauseRest(engine::GameObject& card) {
+    Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "😌", {0, 215}, 200), "😌");
+    Ui::Label(card, "Text", "santai dulu, levelnya nungguin", {0, 60}, {800, 80}, {48});
+}
+
+} // namespace
+
+void BuildPausePanel(engine::GameObject& view, UIView& fields) {
+    const bool keys = engine::Application::HasKeyboard();
+    engine::GameObject& pause = ShadedLayer(view, "Pause");
+    const float height = keys ? 1240 : 1000;
+    engine::GameObject& card = Ui::Panel(pause, "Panel", {0, 60}, {900, height});
+    const float top = height / 2;
+    Ui::WobbleFonts(Ui::Label(card, "Title", "Jeda Dulu", {0, top - 90}, {800, 140}, {110}));
+    if (keys)
+        BuildPauseKeys(card);
+    else
+        BuildPauseRest(card);
+    const float lanjutY = keys ? -250 : -150;
     fields.pauseLanjutBtn =
-        &Ui::Button(card, "Lanjut", "Lanjut", {0, -250}, kWideButtonSize, Art::Palette::Green);
-    fields.pauseBalikBtn = &Ui::Button(card, "Balik", "Balik ke Menu", {0, -450}, kWideButtonSize,
-                                       Art::Palette::Orange);
+        &Ui::Button(card, "Lanjut", "Lanjut", {0, lanjutY}, kWideButtonSize, Art::Palette::Green);
+    fields.pauseBalikBtn = &Ui::Button(card, "Balik", "Balik ke Menu", {0, lanjutY - 200},
+                                       kWideButtonSize, Art::Palette::Orange);
     pause.SetActive(false);
     fields.pauseGmb = &pause;
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
+#include "game/device/PhoneWhilePlaying.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/progression/LevelCatalogue.h"
 #include "game/progression/LevelManager.h"
@@ -24,6 +25,7 @@ LevelManager& BuildManagers(engine::Scene& scene) {
     managers.AddChild("Persistence").AddComponent<Persistence>();
     auto& levelManager = managers.AddChild("LevelManager").AddComponent<LevelManager>();
     managers.AddChild("WaitManager").AddComponent<WaitManager>();
+    managers.AddChild("PhoneWhilePlaying").AddComponent<PhoneWhilePlaying>();
     BuildAudioManager(managers, "music_main");
     return levelManager;
 }

@@ -6,6 +6,7 @@
 //     Persistence               first, so the stored values are loaded before anyone reads them
 //     LevelManager              levelTrf = Canvas/Levels
 //     WaitManager
+//     PhoneWhilePlaying         the screen kept awake while a level is played, a lost heart's buzz
 //     AudioManager              AudioManager + the effects' AudioSource
 //       Music                   the music's AudioSource (AudioManager::backgroundMusic)
 //   Canvas                      engine::Canvas

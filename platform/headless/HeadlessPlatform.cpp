@@ -1,5 +1,6 @@
 #include "HeadlessPlatform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine::headless {
@@ -53,6 +54,10 @@ void HeadlessInput::Poll(InputFrame& frame) {
 void HeadlessSystem::Log(const std::string& line) {
     log.push_back(line);
     if (echo) std::fprintf(stderr, "[log] %s\n", line.c_str());
+}
+
+bool HeadlessSystem::SceneReady(const std::string& scene) {
+    return std::find(scenesNotReady.begin(), scenesNotReady.end(), scene) == scenesNotReady.end();
 }
 
 } // namespace engine::headless

@@ -85,16 +85,32 @@ class HeadlessStorage : public Storage {
     }
 };
 
+/// Records what the game asked of the device. A test sets what kind of device it is: a
+/// computer with a keyboard (the default), or a phone with touch alone, which may offer to
+/// install the game; and which scenes have what they need.
 class HeadlessSystem : public System {
   public:
     std::vector<std::string> links, log;
     bool quit = false, textInput = false;
     bool echo = false; ///< also print log lines to stderr
+    bool keyboard = true;
+    InstallOffer offer = InstallOffer::None;
+    int installPrompts = 0;
+    std::vector<int> vibrations; ///< each buzz's length in milliseconds
+    bool screenKeptOn = false;
+    /// Scenes whose loads wait (their files still coming).
+    std::vector<std::string> scenesNotReady;
 
     void OpenURL(const std::string& url) override { links.push_back(url); }
     void Quit() override { quit = true; }
     void Log(const std::string& line) override;
     void SetTextInput(bool on) override { textInput = on; }
+    bool HasKeyboard() const override { return keyboard; }
+    InstallOffer installOffer() const override { return offer; }
+    void InstallApp() override { ++installPrompts; }
+    void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    void KeepScreenOn(bool on) override { screenKeptOn = on; }
+    bool SceneReady(const std::string& scene) override;
 };
 
 /// All of the above, wired into one engine platform.

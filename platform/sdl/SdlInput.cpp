@@ -4,16 +4,18 @@
 
 namespace engine::sdl {
 
-SdlInput::SdlInput(SDL_Window* window, LogFn log) : window_(window), log_(std::move(log)) {
+SdlInput::SdlInput(SDL_Window* window, LogFn log, bool sayMotionSource)
+    : window_(window), log_(std::move(log)) {
     // Finger events stay fingers; the mouse does not pretend to be one.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
         for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i)
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
-    log_.Log(accelerometer_
-                 ? "input: reading the phone's accelerometer"
-                 : "input: no accelerometer; arrow keys, B and Space move a simulated phone");
+    if (sayMotionSource)
+        log_.Log(accelerometer_
+                     ? "input: reading the phone's accelerometer"
+                     : "input: no accelerometer; arrow keys, B and Space move a simulated phone");
 }
 
 SdlInput::~SdlInput() {

@@ -16,7 +16,9 @@ namespace engine::sdl {
 /// and the phone's motion from its accelerometer or, without one, from keys.
 class SdlInput : public InputSource {
   public:
-    SdlInput(SDL_Window* window, LogFn log);
+    /// `sayMotionSource` false: the owner tells where the phone's motion comes from (a web
+    /// page reads the browser's sensor, which SDL does not see).
+    SdlInput(SDL_Window* window, LogFn log, bool sayMotionSource = true);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;

@@ -21,6 +21,7 @@ SdlSystem::SdlSystem(const std::string& logPath, bool openLinks) : openLinks_(op
 }
 
 SdlSystem::~SdlSystem() {
+    if (haptic_) SDL_HapticClose(haptic_);
     if (file_) std::fclose(file_);
 }
 
@@ -45,6 +46,33 @@ void SdlSystem::SetTextInput(bool on) {
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+bool SdlSystem::HasKeyboard() const {
+    const std::string platform = SDL_GetPlatform();
+    return platform != "Android" && platform != "iOS";
+}
+
+// The first motor SDL finds: a phone's vibrator, or a game pad's rumble on a computer.
+void SdlSystem::Vibrate(int milliseconds) {
+    if (!hapticTried_) {
+        hapticTried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
+            haptic_ = SDL_HapticOpen(0);
+        if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+            SDL_HapticClose(haptic_);
+            haptic_ = nullptr;
+        }
+        Log(haptic_ ? "vibrate: on the device's motor" : "vibrate: no motor here");
+    }
+    if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(milliseconds));
+}
+
+void SdlSystem::KeepScreenOn(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 } // namespace engine::sdl

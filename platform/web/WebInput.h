@@ -10,11 +10,14 @@ namespace engine::web {
 /// keyboard typed.
 class WebInput : public InputSource {
   public:
-    explicit WebInput(InputSource& sdl) : sdl_(sdl) {}
+    /// Says where the phone's motion comes from until the sensor speaks.
+    WebInput(InputSource& sdl, System& system);
     void Poll(InputFrame& frame) override;
 
   private:
     InputSource& sdl_;
+    System& system_;
+    bool sensorHeard_ = false;
 };
 
 } // namespace engine::web

@@ -40,6 +40,14 @@ EM_JS(void, wobblewit_first_frame_shown, (), { Module.wobblewit.firstFrame(); })
 EM_JS(void, wobblewit_console_log, (const char* line), {
     console.log("[wobblewit] " + UTF8ToString(line));
 });
+EM_JS(int, wobblewit_has_keyboard, (), { return Module.wobblewit.hasKeyboard() ? 1 : 0; });
+EM_JS(int, wobblewit_install_offer, (), { return Module.wobblewit.installOffer(); });
+EM_JS(void, wobblewit_prompt_install, (), { Module.wobblewit.install(); });
+EM_JS(void, wobblewit_vibrate, (int ms), { Module.wobblewit.vibrate(ms); });
+EM_JS(void, wobblewit_keep_screen_on, (int on), { Module.wobblewit.keepScreenOn(!!on); });
+EM_JS(int, wobblewit_scene_ready, (const char* scene), {
+    return Module.wobblewit.sceneReady(UTF8ToString(scene)) ? 1 : 0;
+});
 // clang-format on
 
 namespace engine::web {
@@ -90,6 +98,30 @@ void FirstFrameShown() {
 
 void ConsoleLog(const std::string& line) {
     wobblewit_console_log(line.c_str());
+}
+
+bool HasKeyboard() {
+    return wobblewit_has_keyboard() != 0;
+}
+
+int OfferedInstall() {
+    return wobblewit_install_offer();
+}
+
+void PromptInstall() {
+    wobblewit_prompt_install();
+}
+
+void Vibrate(int milliseconds) {
+    wobblewit_vibrate(milliseconds);
+}
+
+void KeepScreenOn(bool on) {
+    wobblewit_keep_screen_on(on ? 1 : 0);
+}
+
+bool SceneReady(const std::string& scene) {
+    return wobblewit_scene_ready(scene.c_str()) != 0;
 }
 
 } // namespace engine::web

@@ -41,4 +41,18 @@ void FirstFrameShown();
 /// One line to the browser's console.
 void ConsoleLog(const std::string& line);
 
+/// The device has a keyboard: a computer, or a phone that has sent a key press.
+bool HasKeyboard();
+/// 0: nothing to offer; 1: the browser offers to install the page as an app; 2: an iPhone,
+/// where the player adds it to the home screen by hand.
+int OfferedInstall();
+/// Shows the browser's install prompt (once it offered one).
+void PromptInstall();
+void Vibrate(int milliseconds);
+/// Asks for a screen wake lock (held while the page is seen) or lets it go.
+void KeepScreenOn(bool on);
+/// The page holds every file of that scene (the levels' pack comes after the menu's); it
+/// shows its loading bar meanwhile.
+bool SceneReady(const std::string& scene);
+
 } // namespace engine::web

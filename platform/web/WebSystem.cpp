@@ -40,4 +40,36 @@ void WebSystem::SetTextInput(bool on) {
     ShowKeyboard(on);
 }
 
+bool WebSystem::HasKeyboard() const {
+    return web::HasKeyboard();
+}
+
+engine::InstallOffer WebSystem::installOffer() const {
+    switch (OfferedInstall()) {
+    case 1:
+        return engine::InstallOffer::Prompt;
+    case 2:
+        return engine::InstallOffer::HomeScreenTip;
+    default:
+        return engine::InstallOffer::None;
+    }
+}
+
+void WebSystem::InstallApp() {
+    Log("install: the browser's prompt");
+    PromptInstall();
+}
+
+void WebSystem::Vibrate(int milliseconds) {
+    web::Vibrate(milliseconds);
+}
+
+void WebSystem::KeepScreenOn(bool on) {
+    web::KeepScreenOn(on);
+}
+
+bool WebSystem::SceneReady(const std::string& scene) {
+    return web::SceneReady(scene);
+}
+
 } // namespace engine::web

@@ -1,12 +1,15 @@
 // The page side of the web platform, run before the game's module starts: the saves in the
 // browser's storage, the device's motion, the back gesture, the phone's keyboard, sound that
-// waits for the first tap and rests in the background, links, the goodbye screen and the
-// loading bar. The game reads and calls it through Module.wobblewit (WebPage.cpp).
+// waits for the first tap and rests in the background, links and the goodbye screen. The game
+// reads and calls it through Module.wobblewit (WebPage.cpp). Beside it: page-loading.js (the
+// program and its files), page-tabs.js (one tab at a time owns the saves) and page-phone.js
+// (what a phone does for an app: installing, fullscreen, the wake lock, vibration).
 (function () {
   'use strict';
   var SAVE_FOLDER = '/save';
   var STANDARD_GRAVITY = 9.80665;
   var page = Module.wobblewit = {
+    log: log,
     motion: null,
     backPresses: 0,
     typed: {text: '', backspaces: 0, submitted: false},
@@ -25,16 +28,19 @@
   });
   Module.arguments = args;
 
-  // Saves: the save folder lives in IndexedDB. It is read before the game starts and
-  // written after every save, each write one transaction of the whole folder.
-  var writing = false, writeAgain = false, lastStamp = 0;
+  // Saves: the save folder lives in IndexedDB. It is read before the game starts, once this
+  // tab owns the saves (page-tabs.js), and written after every save, each write one
+  // transaction of the whole folder. A tab that does not own them writes nothing.
+  var writing = false, writeAgain = false, lastStamp = 0, refusedOnce = false;
   Module.preRun = [].concat(Module.preRun || [], function () {
     FS.mkdir(SAVE_FOLDER);
     FS.mount(IDBFS, {}, SAVE_FOLDER);
     addRunDependency('wobblewit-saves');
-    FS.syncfs(true, function (err) {
-      if (err) log('storage: the browser keeps no saves here (' + err + '); progress lasts for this visit');
-      removeRunDependency('wobblewit-saves');
+    page.whenOwner(function () {
+      FS.syncfs(true, function (err) {
+        if (err) log('storage: the browser keeps no saves here (' + err + '); progress lasts for this visit');
+        removeRunDependency('wobblewit-saves');
+      });
     });
   });
   // Changed files are told apart by their times: two saves within one millisecond must
@@ -47,6 +53,11 @@
     });
   }
   page.persist = function () {
+    if (!page.ownsStore) {
+      if (!refusedOnce) log('storage: another tab has the game; this one saves nothing');
+      refusedOnce = true;
+      return;
+    }
     if (writing) { writeAgain = true; return; }
     writing = true;
     stampSaves();
@@ -55,9 +66,16 @@
       if (err) { page.savesFailed++; log('storage: cannot write the saves to the browser (' + err + ')'); }
       else page.savesWritten++;
       if (writeAgain) { writeAgain = false; page.persist(); }
+      if (!page.savesPending()) whenWritten.splice(0).forEach(function (done) { done(); });
     });
   };
   page.savesPending = function () { return writing || writeAgain; };
+  /// Calls `done` once no save is being written nor waiting.
+  var whenWritten = [];
+  page.afterSaves = function (done) {
+    if (page.savesPending()) whenWritten.push(done);
+    else done();
+  };
 
   // Device motion in g along the device's axes, upright portrait reading (0, -1, 0). Browsers
   // report the pull that holds the phone up (+9.8 m/s² on the upright y axis); iPhones and
@@ -99,7 +117,9 @@
   function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
   function wakeSound() {
     var context = audioContext();
-    if (context && context.state === 'suspended' && !document.hidden && !page.gone) context.resume();
+    if (context && context.state === 'suspended' && !document.hidden && !page.gone && !page.stopped) {
+      context.resume();
+    }
   }
   function onFirstTouches() {
     touched = true;
@@ -169,62 +189,34 @@
     Module._wobblewit_come_back();
   };
 
+  /// Another tab took the game: this one stops where it is (or as soon as it starts).
+  page.stopGame = function () {
+    page.stopped = true;
+    var context = audioContext();
+    if (context) context.suspend();
+    if (page.keepScreenOn) page.keepScreenOn(false);
+    if (page.firstFrameMs) Module._wobblewit_stop();
+  };
+
   page.firstFrame = function () {
+    if (page.stopped) Module._wobblewit_stop();
     page.firstFrameMs = performance.now();
     log('start: first frame ' + Math.round(page.firstFrameMs) + ' ms after the page began to load');
+    // A start that came through after all takes its failure notice away.
+    document.body.classList.remove('failed');
     document.body.classList.add('playing');
   };
 
-  // The loading bar: the program and its data, by the bytes that came.
-  var parts = {program: [0, 0], data: [0, 0]};
-  function showProgress() {
-    // The share shows once both sizes are known (the program is most of the download), or
-    // by the data alone where the server does not tell the program's size.
-    if (!parts.data[1] || (!parts.program[1] && !parts.programSizeUnknown)) return;
-    var loaded = parts.program[0] + parts.data[0], total = parts.program[1] + parts.data[1];
-    if (window.wobblewitLoading) window.wobblewitLoading(loaded / total);
-  }
-  Module.setStatus = function (text) {
-    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (m) { parts.data = [+m[1], +m[2]]; showProgress(); }
+  /// The game cannot go on (or not yet): the page says why, with a way to try again.
+  page.failed = function (why) {
+    var text = document.getElementById('failed-text'), hint = document.getElementById('failed-hint');
+    if (text && why) text.textContent = why;
+    if (hint && why) hint.hidden = true;
+    document.body.classList.add('failed');
   };
-  Module.instantiateWasm = function (imports, done) {
-    fetch('index.wasm').then(function (response) {
-      if (!response.ok) throw new Error('index.wasm: ' + response.status);
-      var total = +response.headers.get('Content-Length') || 0;
-      if (!response.body || !total) {
-        parts.programSizeUnknown = true;
-        return response.arrayBuffer();
-      }
-      parts.program[1] = total;
-      var reader = response.body.getReader(), chunks = [], got = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var bytes = new Uint8Array(got), at = 0;
-            chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
-            return bytes.buffer;
-          }
-          chunks.push(step.value);
-          got += step.value.length;
-          parts.program[0] = got;
-          showProgress();
-          return pump();
-        });
-      }
-      return pump();
-    }).then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
-    }).then(function (result) {
-      done(result.instance, result.module);
-    }, function (err) {
-      log('start: cannot load the game: ' + err);
-      if (window.wobblewitFailed) window.wobblewitFailed();
-    });
-    return {};
-  };
+
   Module.onAbort = function (what) {
     log('start: the game stopped: ' + what);
-    if (window.wobblewitFailed) window.wobblewitFailed();
+    page.failed('Yah, gamenya berhenti.');
   };
 })();

@@ -114,7 +114,8 @@ TEST(Program, RefusesWhatItCannotRead) {
         {{"--frames", "2", "--data-dir", dir / "data", "--input", dir / "bad.txt"},
          "line 1: cannot read"},
         {{"--frames", "2", "--data-dir", dir / "data", "--scene", "Nowhere"},
-         "no scene named \"Nowhere\"; the scenes are KitSample, Main, Menu"},
+         "no scene named \"Nowhere\"; the scenes are AppIcon, AppIconMaskable, KitSample, Main, "
+         "Menu"},
         {{"--frames", "2", "--data-dir", dir / "data", "--input", dir / "."},
          "cannot read the input file"},
         {{"--level", "62"}, "bad value for --level"},

@@ -51,20 +51,30 @@ TEST_F(PencetBack, ABackPressWithThePausePanelOpenClosesItFirst) {
     EXPECT_TRUE(WinStarted());
 }
 
+// The hint names the computer's key only where there is a keyboard.
 TEST_F(PencetBack, ABackPressUnderTheHintPanelDoesNothingAndTheFirstAfterItWins) {
-    StartAt(kLevel);
-    ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
-    ASSERT_TRUE(h.IsActive(kView + "Bantuan"));
-    EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"),
-              "pencet tombol back di hape lu\n(di komputer: tombol Esc)");
-    h.PressBack();
-    h.PressBack();
-    EXPECT_TRUE(h.IsActive(kView + "Bantuan"));
-    EXPECT_FALSE(WinStarted());
-    ASSERT_TRUE(h.Tap(kView + "Bantuan/Panel/Sip"));
-    EXPECT_FALSE(manager().isAbleBack) << "closing the hint leaves the key to the level";
-    h.PressBack();
-    EXPECT_TRUE(WinStarted());
+    struct Case {
+        bool keyboard;
+        const char* hint;
+    };
+    for (const Case& c : {Case{true, "pencet tombol back di hape lu\n(di komputer: tombol Esc)"},
+                          Case{false, "pencet tombol back di hape lu"}}) {
+        SCOPED_TRACE(c.keyboard ? "on a computer" : "on a phone");
+        h.platform().system.keyboard = c.keyboard;
+        h.platform().storage.values[Persistence::bantuanKey] = 3;
+        StartAt(kLevel);
+        ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
+        ASSERT_TRUE(h.IsActive(kView + "Bantuan"));
+        EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), c.hint);
+        h.PressBack();
+        h.PressBack();
+        EXPECT_TRUE(h.IsActive(kView + "Bantuan"));
+        EXPECT_FALSE(WinStarted());
+        ASSERT_TRUE(h.Tap(kView + "Bantuan/Panel/Sip"));
+        EXPECT_FALSE(manager().isAbleBack) << "closing the hint leaves the key to the level";
+        h.PressBack();
+        EXPECT_TRUE(WinStarted());
+    }
 }
 
 TEST_F(PencetBack, EachButtonCostsALifeWithoutATapSound) {

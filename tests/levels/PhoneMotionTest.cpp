@@ -1,6 +1,7 @@
 // The levels answered by moving the phone: "Tuang Kopi" (24), "Balik Hape" (36) and
-// "Kocok Hape" (52), each given the readings around its threshold; and their hints, which
-// name the computer key that plays the phone's part, as the pause panel lists it.
+// "Kocok Hape" (52), each given the readings around its threshold; and their hints, which on
+// a computer name the key that plays the phone's part, as the pause panel lists it, and on a
+// phone speak of the phone only.
 
 #include "TapLevelFixture.h"
 #include "game/content/HintTable.h"
@@ -128,11 +129,35 @@ TEST_F(PhoneMotion, TheHintOfEachPhoneLevelNamesAKeyThePausePanelLists) {
     for (const Case& c : {Case{kTuangKopi, "Atas"}, Case{29, "Esc"}, Case{kBalikHape, "B"},
                           Case{47, "Kiri / Kanan"}, Case{kKocokHape, "Spasi"}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        const std::string hint(HintTable::For(c.level));
+        const std::string hint = HintTable::For(c.level, true);
         EXPECT_NE(hint.find(std::string("(di komputer: ")), std::string::npos) << hint;
         EXPECT_NE(hint.find(c.key), std::string::npos) << hint;
         EXPECT_NE(keys.find(std::string(c.key) + " : "), std::string::npos) << keys;
     }
+}
+
+// A phone held alone has no keys to name: the pause panel shows none, and the hints of the
+// levels played with the phone itself (moving it, its back key, a pinch) speak of the phone.
+TEST_F(PhoneMotion, OnAPhoneThePausePanelAndTheHintsSpeakOfThePhoneOnly) {
+    h.platform().system.keyboard = false;
+    for (int level : {kTuangKopi, 29, 31, kBalikHape, 47, kKocokHape}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        h.platform().storage.values[Persistence::bantuanKey] = 3;
+        StartAt(level);
+        ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
+        const std::string hint = h.TextOf(kView + "Bantuan/Panel/Text");
+        EXPECT_EQ(hint, HintTable::For(level, false));
+        EXPECT_FALSE(hint.empty());
+        for (const char* computer : {"komputer", "mouse", "Esc", "Spasi", "Atas", "Kiri"})
+            EXPECT_EQ(hint.find(computer), std::string::npos) << hint;
+    }
+    StartAt(2);
+    ASSERT_TRUE(h.Tap(kView + "TopBar/PauseButton"));
+    EXPECT_TRUE(h.IsActive(kView + "Pause/Panel/Lanjut"));
+    EXPECT_EQ(h.Find(kView + "Pause/Panel/KeysTitle"), nullptr);
+    EXPECT_EQ(h.Find(kView + "Pause/Panel/Keys"), nullptr);
+    ASSERT_TRUE(h.Tap(kView + "Pause/Panel/Lanjut"));
+    EXPECT_FALSE(h.IsActive(kView + "Pause"));
 }
 
 } // namespace

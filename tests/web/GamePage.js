@@ -3,7 +3,11 @@
 // touch events at their place on the screen.
 'use strict';
 
+const fs = require('fs');
+const path = require('path');
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const SHOTS = path.resolve(__dirname, '../../build/web-test');
 
 class GamePage {
   constructor(page) {
@@ -41,7 +45,8 @@ class GamePage {
     return (await this.objects()).byPath.get(path);
   }
 
-  /// Waits until `test(objects)` holds; fails with `what` after `seconds`.
+  /// Waits until `test(objects)` holds; fails with `what` after `seconds`, leaving a
+  /// screenshot of the page as it was in build/web-test/.
   async until(what, test, seconds = 10) {
     const end = Date.now() + seconds * 1000;
     let last;
@@ -50,7 +55,10 @@ class GamePage {
       if (test(last)) return last;
       await sleep(50);
     }
-    throw new Error(`waited ${seconds} s for ${what}`);
+    const shot = path.join(SHOTS, `waited-for-${what.replace(/[^a-zA-Z0-9]+/g, '-')}.png`);
+    fs.mkdirSync(SHOTS, {recursive: true});
+    await this.page.screenshot({path: shot}).catch(() => {});
+    throw new Error(`waited ${seconds} s for ${what} (the page: ${shot})`);
   }
 
   async untilActive(path, seconds = 10) {
@@ -72,10 +80,23 @@ class GamePage {
     }, x, y);
   }
 
-  /// A finger on the object at `path` (once it shows), held briefly, lifted.
+  /// Where the object at `path` is once it shows and has come to rest: a panel shakes its
+  /// scale as it appears, and a finger put down meanwhile lands beside the moving button.
+  async restingRect(path) {
+    let last = null;
+    const scene = await this.until(`${path} to show and rest`, (s) => {
+      const o = s.byPath.get(path);
+      const rect = o && o.active ? JSON.stringify(o.rect) : null;
+      const resting = rect !== null && rect === last;
+      last = rect;
+      return resting;
+    });
+    return scene.byPath.get(path).rect;
+  }
+
+  /// A finger on the object at `path` (once it shows and rests), held briefly, lifted.
   async tap(path) {
-    const scene = await this.untilActive(path);
-    const [x, y, w, h] = scene.byPath.get(path).rect;
+    const [x, y, w, h] = await this.restingRect(path);
     const at = await this.toPage(x + w / 2, y + h / 2);
     await this.page.touchscreen.touchStart(at.x, at.y);
     await sleep(80);
@@ -127,6 +148,14 @@ class GamePage {
       else if (step === 'type') await this.typeOnPhone(line.slice('type '.length));
       else throw new Error(`the browser test cannot play "${line}" yet`);
     }
+  }
+
+  /// From the menu to the first level of chapter 1, with real taps.
+  async startChapterOne() {
+    await this.tap('Canvas/MenuUtama/Mainkan');
+    await this.tap('Canvas/PilihBab/Chapters/Bab1');
+    await this.until('the level label "level 1"',
+                     (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 1', 15);
   }
 
   /// The name of the level being played: the active one in the level container.

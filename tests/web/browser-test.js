@@ -1,5 +1,6 @@
 // The web build played in headless Chromium, driven over its DevTools protocol: a phone-sized
-// page with touch, real touch events, the game's own answer scripts (tests/solutions).
+// page with touch, real touch events, the game's own answer scripts (tests/solutions). Each
+// test has a browser of its own on a fresh profile and the site served on a port of its own.
 //
 //   node tests/web/browser-test.js [SITE]     (SITE: the built page, default build/web)
 //
@@ -9,68 +10,21 @@
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const {execFileSync} = require('child_process');
-const puppeteer = require('puppeteer-core');
-const {serve} = require('../../tools/web-serve.js');
+const {ROOT, SITE, PHONE, solution, launch, serveSite, newTab} = require('./Browser.js');
 const {GamePage, sleep} = require('./GamePage.js');
 
-const ROOT = path.resolve(__dirname, '../..');
-const SITE = path.resolve(process.argv[2] || path.join(ROOT, 'build/web'));
 const SHOTS = path.join(ROOT, 'build/web-test');
-const SOLUTIONS = path.join(ROOT, 'tests/solutions');
 const MOST_BYTES = 15 * 1024 * 1024;
-const PHONE = {width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const BANTUAN = 'Canvas/UIView/BottomBar/BantuanButton';
-
-function findChromium() {
-  if (process.env.WOBBLEWIT_CHROMIUM) return process.env.WOBBLEWIT_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-    } catch (e) { /* the next one */ }
-  }
-  throw new Error('no Chromium on PATH (install it: scripts/install-deps --web), or set WOBBLEWIT_CHROMIUM');
-}
-
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wobblewit-chromium-'));
-  const args = ['--headless=new', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
-    '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-quic',
-    // The page may open outside links (the rating link): they resolve nowhere, so nothing
-    // leaves this machine.
-    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', '--autoplay-policy=document-user-activation-required',
-    `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: findChromium(), args, headless: true});
-  return {browser, profile};
-}
-
-/// From the menu to the first level of chapter 1, with real taps.
-async function startChapterOne(game) {
-  await game.tap('Canvas/MenuUtama/Mainkan');
-  await game.tap('Canvas/PilihBab/Chapters/Bab1');
-  await game.until('the level label "level 1"',
-                   (s) => s.byPath.get('Canvas/UIView/TopBar/Level')?.text === 'level 1', 15);
-}
-
-/// A level's answer script (tests/solutions).
-function solution(name) {
-  const file = path.join(SOLUTIONS, name);
-  assert.ok(fs.existsSync(file), `${file} is missing`);
-  return fs.readFileSync(file, 'utf8');
-}
 
 test('the game in a phone browser', async (t) => {
   assert.ok(fs.existsSync(path.join(SITE, 'index.html')), `no page in ${SITE}: run ./web --build`);
   fs.mkdirSync(SHOTS, {recursive: true});
-  const server = await serve(SITE, 0);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const {browser, profile} = await launch();
-  const page = await browser.newPage();
-  await page.setViewport(PHONE);
+  const {server, url} = await serveSite(SITE);
+  const chromium = await launch();
+  const browser = chromium.browser;
+  const page = await newTab(browser, PHONE);
   let bytes = 0;
   page.on('response', (r) => { bytes += Number(r.headers()['content-length'] || 0); });
   const game = new GamePage(page);
@@ -90,7 +44,7 @@ test('the game in a phone browser', async (t) => {
       // Headless Chromium lets a page play sound before any tap; phones do not, and there the
       // page wakes the sound on the first tap.
       console.log(`# sound before the first tap: ${await page.evaluate(() => Module.wobblewit.soundState())}`);
-      await startChapterOne(game);
+      await game.startChapterOne();
       assert.equal(await page.evaluate(() => Module.wobblewit.soundState()), 'running');
       // The page goes to the background, and comes back.
       const seen = (hidden) => page.evaluate(async (h) => {
@@ -131,7 +85,7 @@ test('the game in a phone browser', async (t) => {
     await t.test('the spent hint stays spent after a reload', async () => {
       await game.savesSettled();
       await game.reload();
-      await startChapterOne(game);
+      await game.startChapterOne();
       assert.equal(await game.text(`${BANTUAN}/Count/Text`), '2');
     });
 
@@ -183,8 +137,12 @@ test('the game in a phone browser', async (t) => {
       assert.deepEqual(missing, []);
     });
   } finally {
-    await browser.close();
+    await chromium.close();
     server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
   }
 });
+
+// The page as an app (installing, the caches, offline, updates), two tabs, and a phone's ways.
+require('./app-test.js');
+require('./tabs-test.js');
+require('./phone-test.js');
