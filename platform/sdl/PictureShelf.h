@@ -27,6 +27,8 @@ class PictureShelf {
   public:
     using Size = StandIns::Size;
     using Paint = std::function<KeptPicture()>;
+    /// The largest picture a size of this kind can be painted as (see PictureLimit).
+    using Limit = std::function<PictureLimit(Size)>;
     struct Found {
         const ShelvedPicture* picture = nullptr;
         Size size;            ///< the size it was made for
@@ -37,7 +39,8 @@ class PictureShelf {
     /// The same for a picture made while its size was on the move and not drawn again since.
     static constexpr std::uint64_t kPassingFrames = 4;
 
-    PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries, size_t maxBytes);
+    PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries, size_t maxBytes,
+                 Limit limit = nullptr);
     /// The picture of the family at the size; no picture when `paint` gives an empty one.
     Found Get(const std::string& family, Size size, const Paint& paint);
     /// A new frame is drawn: pictures left undrawn for long go.
@@ -55,6 +58,7 @@ class PictureShelf {
 
     SDL_Renderer* renderer_;
     PictureCache& disk_;
+    Limit limit_;
     LruCache<ShelvedPicture> memory_;
     StandIns standIns_;
     std::uint64_t frame_ = 0;

@@ -14,6 +14,8 @@ constexpr size_t kEmojiEntries = 256, kEmojiBytes = 24u << 20;
 constexpr size_t kSourceEntries = 16, kSourceBytes = 2u << 20;
 /// Larger pictures (a runaway tween) are made this large and stretched.
 constexpr float kLargest = 2048;
+/// The font draws an emoji no larger than this a side.
+constexpr int kLargestEmojiSource = 512;
 /// Emoji drawn larger are stretched from a picture this large: the font draws them 136
 /// pixels high, and a larger picture of one would add memory, not detail.
 constexpr float kLargestEmoji = 272;
@@ -40,6 +42,11 @@ KeptPicture Turned(KeptPicture picture, float degrees) {
     by = static_cast<float>(turned.height) / 2 + dx * sn + dy * cs - bh / 2;
     picture.pixels = std::move(turned);
     return picture;
+}
+
+/// A shape or an emoji is painted at its size with room for its outline, shadow and turn.
+PictureLimit LimitOf(PictureShelf::Size size) {
+    return {size.width * 2 + 64, size.height * 2 + 64};
 }
 
 SpriteImage ImageOf(const PictureShelf::Found& found) {
@@ -77,8 +84,8 @@ Wobble WobbleOf(const SpriteKey& key) {
 
 SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log)
     : renderer_(renderer), fonts_(fonts), disk_(disk), log_(std::move(log)),
-      emoji_(renderer, disk, kEmojiEntries, kEmojiBytes),
-      shapes_(renderer, disk, kShapeEntries, kShapeBytes),
+      emoji_(renderer, disk, kEmojiEntries, kEmojiBytes, LimitOf),
+      shapes_(renderer, disk, kShapeEntries, kShapeBytes, LimitOf),
       sources_(kSourceEntries, kSourceBytes, PictureShelf::kKeepFrames),
       paperLimit_(RendersOnCpu(renderer) ? 1 << 16 : kCoarsePaper) {}
 
@@ -102,7 +109,8 @@ const Pixels* SpriteKit::EmojiSource(const std::string& glyph) {
     if (const Pixels* known = sources_.Find(glyph)) return known;
     const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + glyph;
     Pixels px;
-    if (std::optional<KeptPicture> kept = disk_.Load(family, 0, 0))
+    if (std::optional<KeptPicture> kept =
+            disk_.Load(family, 0, 0, {kLargestEmojiSource, kLargestEmojiSource}))
         px = std::move(kept->pixels);
     else if (fonts_.HasEmoji(DecodeUtf8(glyph))) {
         px = fonts_.PaintEmoji(glyph);
