@@ -171,6 +171,7 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     if (!s.engine->scene()) return 2;
     s.system.Log("scene: started \"" + first + "\"");
     const int code = RunFrames(s, o);
+    if (openLater) openLater->EndWithTheProgram();
     LogPeakMemory(s.system);
     return code;
 }
@@ -206,7 +207,7 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
         code = Run(session, o, launched);
         session.engine.reset();
     }
-    SDL_Quit();
+    sdl::StopSdl();
     return code;
 }
 
