@@ -154,4 +154,10 @@ void Tint(Pixels& px, float r, float g, float b) {
     }
 }
 
+void TintAsModulated(Pixels& px, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    for (std::uint32_t& p : px.argb)
+        p = (p & 0xFF000000u) | ((p >> 16 & 255) * r / 255) << 16 |
+            ((p >> 8 & 255) * g / 255) << 8 | (p & 255) * b / 255;
+}
+
 } // namespace engine::sdl

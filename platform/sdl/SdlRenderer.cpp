@@ -185,6 +185,7 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
 
 void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
     if (!image.texture) return;
+    if (image.tinted) color = Color::White().WithAlpha(color.a);
     SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image.texture, color.a);
     // An opaque picture drawn whole is copied, not blended: the paper covers the screen.
@@ -200,7 +201,7 @@ void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
     if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
     const SpriteKey key = ParseSpriteKey(cmd.sprite.key);
     const SpriteImage image =
-        sprites_.Get(key, {frame.width(), frame.height(), Unit(), cmd.preserveAspect});
+        sprites_.Get(key, {frame.width(), frame.height(), Unit(), cmd.preserveAspect, cmd.color});
     standInDrawn_ = standInDrawn_ || image.standIn;
     // The body fills the quad (or, keeping its shape, fits inside it); the rest reaches past.
     float bodyW = frame.width(), bodyH = frame.height();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::sdl {
 
@@ -22,6 +23,8 @@ constexpr float kLargestEmoji = 272;
 /// The paper's largest side where a GPU stretches it for free: paper has no edges, so a
 /// coarser picture looks the same. The CPU renderer gets it at full size to copy it plainly.
 constexpr int kCoarsePaper = 720;
+/// Frames a colour holds before pictures are painted in it again.
+constexpr std::uint64_t kTintSettleFrames = 8;
 
 /// A picture's side in whole pixels, at least two.
 int SideOf(float px) {
@@ -87,7 +90,27 @@ SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk,
       emoji_(renderer, disk, kEmojiEntries, kEmojiBytes, LimitOf),
       shapes_(renderer, disk, kShapeEntries, kShapeBytes, LimitOf),
       sources_(kSourceEntries, kSourceBytes, PictureShelf::kKeepFrames),
-      paperLimit_(RendersOnCpu(renderer) ? 1 << 16 : kCoarsePaper) {}
+      paperLimit_(RendersOnCpu(renderer) ? 1 << 16 : kCoarsePaper),
+      bakeTints_(RendersOnCpu(renderer)) {}
+
+std::optional<Color> SpriteKit::BakedTint(const std::string& family, Color tint) {
+    if (!bakeTints_) return std::nullopt;
+    TintSeen& seen = tints_[family];
+    if (seen.seen != 0 && !(seen.colour == tint)) seen.changed = frame_;
+    seen.colour = tint;
+    seen.seen = frame_;
+    const bool holding = seen.changed == 0 || frame_ - seen.changed >= kTintSettleFrames;
+    // Only an opaque colour is baked: a translucent one is modulated by SDL all the same.
+    if (!holding || tint.a != 255 || tint == Color::White()) return std::nullopt;
+    return tint;
+}
+
+std::string SpriteKit::TintedFamily(const std::string& family, std::optional<Color> tint) {
+    if (!tint) return family;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "|tint%02x%02x%02x", tint->r, tint->g, tint->b);
+    return family + suffix;
+}
 
 SpriteKit::Owned SpriteKit::Upload(const Pixels& pixels, SDL_FRect body) {
     Owned owned{MakeTexture(renderer_, pixels), {}};
@@ -144,13 +167,19 @@ SpriteImage SpriteKit::Emoji(const SpriteKey& key, const SpriteSize& size) {
     const PictureShelf::Size want{SideOf(size.width / shrink), SideOf(size.height / shrink)};
     const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + key.name + "#" +
                                std::to_string(key.drawing) + (size.keepShape ? "|kept" : "");
-    const PictureShelf::Found found =
-        emoji_.Get(family, want, [&] { return PaintEmoji(key, want, size.keepShape); });
+    const std::optional<Color> tint = BakedTint(family, size.tint);
+    const PictureShelf::Found found = emoji_.Get(TintedFamily(family, tint), want, [&] {
+        KeptPicture picture = PaintEmoji(key, want, size.keepShape);
+        if (tint) TintAsModulated(picture.pixels, tint->r, tint->g, tint->b);
+        return picture;
+    });
     if (!found.picture) {
         missing_.insert(key.name);
         return Placeholder("emoji:" + key.name);
     }
-    return ImageOf(found);
+    SpriteImage image = ImageOf(found);
+    image.tinted = tint.has_value();
+    return image;
 }
 
 SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size) {
@@ -158,7 +187,8 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteS
     const float unit = std::max(0.1f, std::round(size.unit * 20.f) / 20.f);
     const std::string family = "shape|" + std::to_string(static_cast<int>(kind)) + "#" +
                                std::to_string(key.drawing) + "u" + std::to_string(unit);
-    const PictureShelf::Found found = shapes_.Get(family, {w, h}, [&] {
+    const std::optional<Color> tint = BakedTint(family, size.tint);
+    const PictureShelf::Found found = shapes_.Get(TintedFamily(family, tint), {w, h}, [&] {
         const ShapeImage painted = PaintShape(kind, w, h, unit, key.drawing, paperLimit_);
         // A coarser picture (the paper) keeps its body rect in its own pixels.
         const float sx =
@@ -170,9 +200,13 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteS
         KeptPicture picture{painted.pixels,
                             {static_cast<float>(painted.padLeft),
                              static_cast<float>(painted.padTop), w * sx, h * sy}};
-        return Turned(std::move(picture), WobbleOf(key).degrees);
+        picture = Turned(std::move(picture), WobbleOf(key).degrees);
+        if (tint) TintAsModulated(picture.pixels, tint->r, tint->g, tint->b);
+        return picture;
     });
-    return ImageOf(found);
+    SpriteImage image = ImageOf(found);
+    image.tinted = tint.has_value();
+    return image;
 }
 
 SpriteImage SpriteKit::Placeholder(const std::string& key) {
@@ -189,6 +223,9 @@ SpriteImage SpriteKit::Placeholder(const std::string& key) {
 }
 
 void SpriteKit::NextFrame(std::uint64_t frame) {
+    frame_ = frame;
+    if (frame % 64 == 0)
+        std::erase_if(tints_, [frame](const auto& t) { return t.second.seen + 64 < frame; });
     emoji_.NextFrame(frame);
     shapes_.NextFrame(frame);
     sources_.SetFrame(frame);
@@ -199,6 +236,7 @@ void SpriteKit::Clear() {
     emoji_.Clear();
     shapes_.Clear();
     sources_.Clear();
+    tints_.clear();
     placeholder_ = {};
 }
 

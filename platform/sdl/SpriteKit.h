@@ -5,9 +5,12 @@
 #include "PictureShelf.h"
 #include "ShapePainter.h"
 #include "Textures.h"
+#include "base/Math.h"
 
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::sdl {
@@ -27,6 +30,7 @@ struct SpriteImage {
     SDL_FRect body{};
     bool opaque = false;  ///< no pixel lets anything through (the paper)
     bool standIn = false; ///< painted for a near size while this one is moving
+    bool tinted = false;  ///< painted in the colour asked for: drawn without a colour of its own
 };
 
 /// How a wobble drawing sits: a small turn and an offset as a share of the quad's size. The
@@ -38,16 +42,19 @@ struct Wobble {
 Wobble WobbleOf(const SpriteKey& key);
 
 /// What a picture is asked for: the quad's size in screen pixels, `unit` pixels to a canvas
-/// unit, and whether the body keeps its own shape inside the quad.
+/// unit, whether the body keeps its own shape inside the quad, and the colour it is drawn in.
 struct SpriteSize {
     float width = 0, height = 0, unit = 1;
     bool keepShape = false;
+    Color tint = Color::White();
 };
 
 /// Makes and keeps the textures of the art kit, each made for the size it is drawn at, so
 /// the renderer copies it without stretching: emoji resampled from the colour emoji font's
 /// pictures, shapes painted. Both are kept on disk between launches when a picture cache is
-/// given, and let go once they have not been drawn for a while.
+/// given, and let go once they have not been drawn for a while. On the CPU renderer a picture
+/// drawn in an opaque colour that holds is painted in that colour: SDL's software blits are
+/// several times dearer with a colour to multiply by than without.
 class SpriteKit {
   public:
     SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log);
@@ -70,6 +77,9 @@ class SpriteKit {
     SpriteImage Emoji(const SpriteKey& key, const SpriteSize& size);
     SpriteImage Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size);
     SpriteImage Placeholder(const std::string& key);
+    /// The colour a picture of the family is painted in: the tint, when it is baked in.
+    std::optional<Color> BakedTint(const std::string& family, Color tint);
+    static std::string TintedFamily(const std::string& family, std::optional<Color> tint);
     Owned Upload(const Pixels& pixels, SDL_FRect body);
     KeptPicture PaintEmoji(const SpriteKey& key, PictureShelf::Size size, bool keepShape);
     const Pixels* EmojiSource(const std::string& glyph);
@@ -83,6 +93,15 @@ class SpriteKit {
     std::set<std::string> missing_; ///< emoji the font does not have
     Owned placeholder_;
     int paperLimit_; ///< the paper picture's largest side
+    /// The colour each family was last drawn in and the frame it last changed: a colour on
+    /// the move (a fade of its tint) is drawn by modulating, not painted a frame at a time.
+    struct TintSeen {
+        Color colour;
+        std::uint64_t changed = 0, seen = 0;
+    };
+    bool bakeTints_;
+    std::unordered_map<std::string, TintSeen> tints_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace engine::sdl
