@@ -52,14 +52,20 @@ bool OnScreenSize(float pixels) {
 
 /// A picture drawn within a pixel and a half of its own size is drawn at its own size, on
 /// whole pixels, centred where it was to go: the difference cannot be seen.
-SDL_FRect AtOwnSizeIfNear(SDL_Texture* texture, const SDL_FRect& dst) {
+SDL_FRect AtOwnSizeIfNear(SDL_Texture* texture, const SDL_FRect& dst, bool& stretched) {
     int w = 0, h = 0;
+    stretched = true;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return dst;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const auto near = [](float want, float own) {
         return std::fabs(want - own) <= std::min(1.5f, want / 4);
     };
-    if (!near(dst.w, fw) || !near(dst.h, fh)) return dst;
+    if (!near(dst.w, fw) || !near(dst.h, fh)) {
+        // SDL copies a size it truncates to the picture's own without stretching.
+        stretched = static_cast<int>(dst.w) != w || static_cast<int>(dst.h) != h;
+        return dst;
+    }
+    stretched = false;
     return {std::round(dst.x + (dst.w - fw) / 2), std::round(dst.y + (dst.h - fh) / 2), fw, fh};
 }
 
@@ -83,7 +89,7 @@ std::string PaintVersion() {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log,
                          const std::string& pictureFolder)
     : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, disk_, log),
-      texts_(renderer, fonts_, disk_) {
+      texts_(renderer, fonts_, disk_), patchable_(RendersOnCpu(renderer)) {
     if (!pictureFolder.empty()) disk_.Open(pictureFolder, PaintVersion(), log);
     size_ = ScreenSize();
 }
@@ -107,16 +113,12 @@ void SdlRenderer::BeginFrame(Color clear) {
     frame_.Begin(clear, size_);
 }
 
-void SdlRenderer::DrawRecorded() {
+void SdlRenderer::ResolveRecorded() {
     ++presented_;
     sprites_.NextFrame(presented_);
     texts_.NextFrame(presented_);
     standInDrawn_ = false;
-    ApplyClip(std::nullopt);
-    const Color clear = frame_.clear();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    ops_.clear();
     for (std::size_t i = 0; i < frame_.size(); ++i)
         std::visit(
             [this](const auto& call) {
@@ -128,37 +130,125 @@ void SdlRenderer::DrawRecorded() {
             frame_.at(i));
 }
 
-// The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
-bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
-    std::optional<SDL_Rect> want;
-    if (clip) {
-        const auto left = static_cast<int>(std::lround(clip->x));
-        const auto right = static_cast<int>(std::lround(clip->x + clip->width));
-        const auto top = static_cast<int>(std::lround(size_.y - clip->y - clip->height));
-        const auto bottom = static_cast<int>(std::lround(size_.y - clip->y));
-        if (right <= left || bottom <= top) return false;
-        want = SDL_Rect{left, top, right - left, bottom - top};
+void SdlRenderer::DrawOps() {
+    const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    // On the CPU renderer the screen keeps the frame before: only what changed is drawn.
+    const bool patch = patchable_ && !fullRedraw_ && presented_ > 1 && shown_.SameScreen(frame_);
+    const std::vector<SDL_Rect> parts =
+        patch ? ChangedParts(ops_, shownOps_, screen) : std::vector<SDL_Rect>{};
+    const bool whole = !patch || (parts.size() == 1 && parts[0].w >= screen.x &&
+                                  parts[0].h >= screen.y && parts[0].x <= 0 && parts[0].y <= 0);
+    const Color clear = frame_.clear();
+    if (whole) {
+        SetClip(std::nullopt);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        for (const DrawOp& op : ops_)
+            Submit(op, op.clip);
+        lastPatched_ = 1;
+        return;
     }
-    const bool same = want.has_value() == clip_.has_value() &&
-                      (!want || (want->x == clip_->x && want->y == clip_->y &&
-                                 want->w == clip_->w && want->h == clip_->h));
-    if (same) return true;
+    lastPatched_ = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    for (const SDL_Rect& part : parts) {
+        lastPatched_ += static_cast<double>(part.w) * part.h / (size_.x * size_.y);
+        SetClip(part);
+        SDL_RenderFillRect(renderer_, &part);
+    }
+    // Op by op, so that each pixel sees the ops in the frame's order whichever part it is in.
+    for (const DrawOp& op : ops_) {
+        if (op.DrawnWhole()) {
+            if (std::any_of(parts.begin(), parts.end(),
+                            [&](const SDL_Rect& p) { return SDL_HasIntersection(&p, &op.bounds); }))
+                Submit(op, std::nullopt);
+            continue;
+        }
+        for (const SDL_Rect& part : parts)
+            if (SDL_HasIntersection(&op.bounds, &part)) Submit(op, part);
+    }
+}
+
+void SdlRenderer::Submit(const DrawOp& op, const std::optional<SDL_Rect>& part) {
+    std::optional<SDL_Rect> clip = op.clip;
+    if (part && clip && !SDL_IntersectRect(&*part, &*clip, &*clip)) return;
+    SetClip(clip ? clip : part);
+    switch (op.kind) {
+    case DrawOp::Kind::FillRect:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRectF(renderer_, &op.dst);
+        return;
+    case DrawOp::Kind::FillQuad: {
+        const SDL_Color c{op.color.r, op.color.g, op.color.b, op.color.a};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {op.corners[static_cast<size_t>(i)], c, {0, 0}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+        return;
+    }
+    default:
+        break;
+    }
+    SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+    SDL_SetTextureAlphaMod(op.texture, op.color.a);
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    if (op.kind == DrawOp::Kind::Copy)
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
+    else
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.dst, op.angle, nullptr, op.flip);
+}
+
+void SdlRenderer::SetClip(const std::optional<SDL_Rect>& want) {
+    const bool same =
+        want.has_value() == clip_.has_value() && (!want || SDL_RectEquals(&*want, &*clip_));
+    if (same) return;
     clip_ = want;
     SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
+}
+
+// The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+    opClip_.reset();
+    if (!clip) return true;
+    const auto left = static_cast<int>(std::lround(clip->x));
+    const auto right = static_cast<int>(std::lround(clip->x + clip->width));
+    const auto top = static_cast<int>(std::lround(size_.y - clip->y - clip->height));
+    const auto bottom = static_cast<int>(std::lround(size_.y - clip->y));
+    if (right <= left || bottom <= top) return false;
+    opClip_ = SDL_Rect{left, top, right - left, bottom - top};
     return true;
 }
 
-void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
+void SdlRenderer::AddOp(DrawOp op) {
+    op.clip = opClip_;
+    op.serial = SerialOf(op.texture);
+    op.bounds = BoundsOf(op);
+    if (op.bounds.w <= 0 || op.bounds.h <= 0) return;
+    ops_.push_back(op);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place, Color color,
+                       SDL_BlendMode blend) {
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(place.dst.w) * place.dst.h;
+    DrawOp op;
+    op.texture = texture;
+    op.color = color;
+    op.blend = blend;
     // The plain copy where nothing turns: the CPU renderer's turning path is far slower, and
     // so is its stretching, so a picture within a pixel of its place is copied at its size.
     if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE) {
-        const SDL_FRect dst = AtOwnSizeIfNear(texture, place.dst);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    } else
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &place.dst, place.angle, nullptr,
-                          place.flip);
+        op.dst = AtOwnSizeIfNear(texture, place.dst, op.stretched);
+    } else {
+        op.kind = DrawOp::Kind::Turned;
+        op.dst = place.dst;
+        op.angle = place.angle;
+        op.flip = place.flip;
+    }
+    AddOp(op);
 }
 
 void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
@@ -167,17 +257,19 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
     if (const std::optional<SDL_FRect> rect = frame.UprightRect()) {
         // On whole pixels: the pixels whose centres the quad covers, as the triangles fill.
         const float left = std::round(rect->x), top = std::round(rect->y);
-        const SDL_FRect snapped{left, top, std::round(rect->x + rect->w) - left,
-                                std::round(rect->y + rect->h) - top};
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &snapped);
+        DrawOp op;
+        op.kind = DrawOp::Kind::FillRect;
+        op.dst = {left, top, std::round(rect->x + rect->w) - left,
+                  std::round(rect->y + rect->h) - top};
+        op.color = color;
+        AddOp(op);
     } else {
-        const SDL_Color c{color.r, color.g, color.b, color.a};
-        SDL_Vertex v[4];
+        DrawOp op;
+        op.kind = DrawOp::Kind::FillQuad;
         for (int i = 0; i < 4; ++i)
-            v[i] = {frame.Corner(i), c, {0, 0}};
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+            op.corners[static_cast<size_t>(i)] = frame.Corner(i);
+        op.color = color;
+        AddOp(op);
     }
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(frame.width()) * frame.height();
@@ -186,12 +278,9 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
 void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
     if (!image.texture) return;
     if (image.tinted) color = Color::White().WithAlpha(color.a);
-    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(image.texture, color.a);
     // An opaque picture drawn whole is copied, not blended: the paper covers the screen.
     const bool cover = image.opaque && color.a == 255 && std::fabs(place.angle) < 0.01;
-    SDL_SetTextureBlendMode(image.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Copy(image.texture, place);
+    Copy(image.texture, place, color, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
@@ -240,19 +329,20 @@ void SdlRenderer::PaintText(const TextCommand& cmd) {
     const float y = (frame.height() - h) * static_cast<float>(RowAlign(cmd.align) + 1) / 2;
     Placement place = frame.Place(x, y, w, h);
     SnapIfUpright(place);
-    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(text.texture, cmd.color.a);
-    Copy(text.texture, place);
+    Copy(text.texture, place, Color::White().WithAlpha(cmd.color.a), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::EndFrame() {
     if (!redraw_ && presented_ > 0 && frame_.Same(shown_)) return; // nothing moved
-    DrawRecorded();
+    ResolveRecorded();
+    DrawOps();
     // A stand-in on screen is swapped for its exact picture within a few frames.
     redraw_ = standInDrawn_;
+    fullRedraw_ = false;
     KeepFrame();
     SDL_RenderPresent(renderer_);
     std::swap(frame_, shown_);
+    std::swap(ops_, shownOps_);
     lastDraws_ = std::exchange(draws_, {});
     if (presented_ == 1 && onFirstPresent) onFirstPresent();
 }
@@ -291,7 +381,9 @@ bool SdlRenderer::SaveLastFrame(const std::string& path) {
 void SdlRenderer::ResetTextures() {
     sprites_.Clear();
     texts_.Clear();
-    redraw_ = true;
+    ops_.clear();
+    shownOps_.clear();
+    redraw_ = fullRedraw_ = true;
 }
 
 } // namespace engine::sdl

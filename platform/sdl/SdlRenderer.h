@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssetLocator.h"
+#include "DrawOps.h"
 #include "FontKit.h"
 #include "FrameRecord.h"
 #include "LogOnce.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -40,8 +42,8 @@ class SdlRenderer : public Renderer {
     bool SaveLastFrame(const std::string& path);
     /// Forgets every texture, after the graphics device lost them.
     void ResetTextures();
-    /// Draws the next frame even if nothing changed (the window was uncovered).
-    void RedrawNext() { redraw_ = true; }
+    /// Draws the next frame whole even if nothing changed (the window was uncovered).
+    void RedrawNext() { redraw_ = fullRedraw_ = true; }
     /// Called once, right after the first frame is on the screen.
     std::function<void()> onFirstPresent;
     std::uint64_t framesPresented() const { return presented_; }
@@ -56,17 +58,23 @@ class SdlRenderer : public Renderer {
         double pixels = 0;
     };
     FrameDraws lastDraws() const { return lastDraws_; }
+    /// The share of the screen the last frame drawn drew again (1: all of it).
+    double lastPatched() const { return lastPatched_; }
 
   private:
-    void DrawRecorded();
+    void ResolveRecorded();
+    void DrawOps();
+    void Submit(const DrawOp& op, const std::optional<SDL_Rect>& part);
+    void SetClip(const std::optional<SDL_Rect>& clip);
+    void AddOp(DrawOp op);
     void PaintQuad(const QuadCommand& cmd);
     void PaintText(const TextCommand& cmd);
-    void Copy(SDL_Texture* texture, const Placement& place);
+    void Copy(SDL_Texture* texture, const Placement& place, Color color, SDL_BlendMode blend);
     void DrawPlain(const QuadFrame& frame, Color color);
     void DrawPicture(const SpriteImage& image, const Placement& place, Color color);
     void KeepFrame();
     float Unit() const;
-    /// Sets the clip of the draws that follow; false when nothing of them can show.
+    /// Sets the clip of the ops that follow; false when nothing of them can show.
     bool ApplyClip(const std::optional<Rect>& clip);
 
     SDL_Renderer* renderer_;
@@ -77,7 +85,11 @@ class SdlRenderer : public Renderer {
     TextPictures texts_;
     FrameRecord frame_, shown_;
     Vec2 size_;
-    std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> clip_, opClip_;
+    std::vector<DrawOp> ops_, shownOps_;
+    bool patchable_;         ///< the screen keeps what was drawn: changed parts are redrawn
+    bool fullRedraw_ = true; ///< the next frame is drawn whole
+    double lastPatched_ = 1;
     bool keepFrames_ = false;
     bool redraw_ = true;
     bool standInDrawn_ = false;

@@ -23,8 +23,12 @@ constexpr float kLargestEmoji = 272;
 /// The paper's largest side where a GPU stretches it for free: paper has no edges, so a
 /// coarser picture looks the same. The CPU renderer gets it at full size to copy it plainly.
 constexpr int kCoarsePaper = 720;
-/// Frames a colour holds before pictures are painted in it again.
+/// A family that brought new colours in three of this many frames has its colour on the move.
 constexpr std::uint64_t kTintSettleFrames = 8;
+/// Colours a family is drawn in that are baked at once (more: on the move), and the frames a
+/// colour not drawn again is remembered.
+constexpr std::size_t kMostTints = 12;
+constexpr std::uint64_t kTintKeptFrames = 30;
 
 /// A picture's side in whole pixels, at least two.
 int SideOf(float px) {
@@ -96,12 +100,27 @@ SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk,
 std::optional<Color> SpriteKit::BakedTint(const std::string& family, Color tint) {
     if (!bakeTints_) return std::nullopt;
     TintSeen& seen = tints_[family];
-    if (seen.seen != 0 && !(seen.colour == tint)) seen.changed = frame_;
-    seen.colour = tint;
+    if (seen.born == 0) seen.born = frame_;
     seen.seen = frame_;
-    const bool holding = seen.changed == 0 || frame_ - seen.changed >= kTintSettleFrames;
+    auto& colours = seen.colours;
+    std::erase_if(colours, [this](const auto& c) { return c.last + kTintKeptFrames < frame_; });
+    auto known = std::find_if(colours.begin(), colours.end(),
+                              [tint](const auto& c) { return c.colour == tint; });
+    if (known == colours.end()) {
+        known = colours.insert(colours.end(), {tint, frame_, frame_});
+        if (seen.newAt.back() != frame_) {
+            std::rotate(seen.newAt.begin(), seen.newAt.begin() + 1, seen.newAt.end());
+            seen.newAt.back() = frame_;
+        }
+    }
+    known->last = frame_;
+    const bool moving =
+        colours.size() > kMostTints ||
+        (seen.newAt.front() != 0 && frame_ - seen.newAt.front() < kTintSettleFrames);
+    // A colour the family came with is baked at once; one it took on later once it holds.
+    const bool holds = known->first == seen.born || known->first < frame_;
     // Only an opaque colour is baked: a translucent one is modulated by SDL all the same.
-    if (!holding || tint.a != 255 || tint == Color::White()) return std::nullopt;
+    if (moving || !holds || tint.a != 255 || tint == Color::White()) return std::nullopt;
     return tint;
 }
 

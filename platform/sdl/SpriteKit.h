@@ -7,6 +7,7 @@
 #include "Textures.h"
 #include "base/Math.h"
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -93,11 +94,18 @@ class SpriteKit {
     std::set<std::string> missing_; ///< emoji the font does not have
     Owned placeholder_;
     int paperLimit_; ///< the paper picture's largest side
-    /// The colour each family was last drawn in and the frame it last changed: a colour on
-    /// the move (a fade of its tint) is drawn by modulating, not painted a frame at a time.
+    /// The colours each family was drawn in lately, and the last frames that brought a new
+    /// one: a colour on the move (a fade of its tint) brings one a frame, and is drawn by
+    /// modulating rather than painted a frame at a time; a few colours that hold (confetti)
+    /// are each painted once.
     struct TintSeen {
-        Color colour;
-        std::uint64_t changed = 0, seen = 0;
+        struct Colour {
+            Color colour;
+            std::uint64_t first = 0, last = 0; ///< frames it was first and last drawn in
+        };
+        std::vector<Colour> colours;
+        std::array<std::uint64_t, 3> newAt{}; ///< frames a new colour came
+        std::uint64_t born = 0, seen = 0;     ///< the family's first and last frames
     };
     bool bakeTints_;
     std::unordered_map<std::string, TintSeen> tints_;
