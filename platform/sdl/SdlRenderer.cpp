@@ -176,7 +176,9 @@ void SdlRenderer::Submit(const DrawOp& op, const std::optional<SDL_Rect>& part) 
     SetClip(clip ? clip : part);
     switch (op.kind) {
     case DrawOp::Kind::FillRect:
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque colour is set, not blended: the same pixels, without SDL's blend per pixel.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
         SDL_RenderFillRectF(renderer_, &op.dst);
         return;
