@@ -106,10 +106,10 @@ PictureCache::~PictureCache() {
     Prune();
 }
 
-std::string PictureCache::PathOf(std::uint64_t hash, int width, int height) const {
+std::string PictureCache::NameOf(std::uint64_t hash, int width, int height) {
     char name[64];
     std::snprintf(name, sizeof name, "/%016" PRIx64 "-%dx%d%s", hash, width, height, kSuffix);
-    return folder_ + name;
+    return name;
 }
 
 std::optional<KeptPicture> PictureCache::Load(const std::string& recipe, int width, int height,
@@ -129,20 +129,30 @@ std::optional<ReadPicture> PictureCache::LoadInto(const std::string& recipe, int
                                                   PictureLimit limit, const PixelRoom& room) {
     if (!enabled()) return std::nullopt;
     const std::string family = version_ + recipe;
-    const std::string path = PathOf(HashOf(family), width, height);
+    const std::string name = NameOf(HashOf(family), width, height);
+    bool missing = false;
+    std::optional<ReadPicture> picture =
+        Read(folder_ + name, family, width, height, limit, room, missing);
+    if (picture) used_.insert(folder_ + name);
+    // Not kept by this player yet: perhaps painted when the game was built.
+    if (!picture && missing && !shipped_.empty())
+        picture = Read(shipped_ + name, family, width, height, limit, room, missing);
+    return picture;
+}
+
+std::optional<ReadPicture> PictureCache::Read(const std::string& path, const std::string& family,
+                                              int width, int height, PictureLimit limit,
+                                              const PixelRoom& room, bool& missing) {
     const FileRead read = ReadWhole(path);
+    missing = !read.bytes && read.why.empty();
     if (!read.bytes) {
-        if (!read.why.empty()) Ignore(path, read.why);
+        if (!missing) Ignore(path, read.why);
         return std::nullopt;
     }
     std::string why;
     std::optional<ReadPicture> picture =
         DecodePicture(read.bytes->span(), family, width, height, limit, room, why);
-    if (!picture) {
-        Ignore(path, why);
-        return std::nullopt;
-    }
-    used_.insert(path);
+    if (!picture) Ignore(path, why);
     return picture;
 }
 
@@ -155,7 +165,7 @@ void PictureCache::Store(const std::string& recipe, int width, int height,
     if (!enabled() || picture.pixels.empty()) return;
     const std::string family = version_ + recipe;
     const std::uint64_t hash = HashOf(family);
-    const std::string path = PathOf(hash, width, height);
+    const std::string path = folder_ + NameOf(hash, width, height);
     // Written aside under a name no other writer uses (another copy of the game, another
     // renderer in this one) and renamed: a reader never sees half a file.
     static std::atomic<unsigned> written{0};
@@ -184,11 +194,15 @@ std::vector<std::pair<int, int>> PictureCache::Sizes(const std::string& recipe) 
 
 void PictureCache::ReadListing() {
     listed_ = true;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::uint64_t hash = 0;
-        int w = 0, h = 0;
-        if (ParseName(it->path().filename().string(), hash, w, h)) sizes_[hash].emplace_back(w, h);
+    for (const std::string& folder : {folder_, shipped_}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !folder.empty() && !ec && it != end;
+             it.increment(ec)) {
+            std::uint64_t hash = 0;
+            int w = 0, h = 0;
+            if (ParseName(it->path().filename().string(), hash, w, h))
+                sizes_[hash].emplace_back(w, h);
+        }
     }
 }
 

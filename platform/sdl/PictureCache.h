@@ -54,6 +54,9 @@ class PictureCache {
     /// the longest unused files going first when the cache closes.
     void Open(const std::string& folder, const std::string& version, LogFn log,
               std::uint64_t budget = kDefaultBudget);
+    /// Also reads the pictures of `folder` (painted when the game was built), where the
+    /// folder opened has none of its own; nothing is ever written there.
+    void Ship(const std::string& folder) { shipped_ = folder; }
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -72,12 +75,15 @@ class PictureCache {
     std::vector<std::pair<int, int>> Sizes(const std::string& family);
 
   private:
-    std::string PathOf(std::uint64_t familyHash, int width, int height) const;
+    static std::string NameOf(std::uint64_t familyHash, int width, int height);
+    std::optional<ReadPicture> Read(const std::string& path, const std::string& family, int width,
+                                    int height, PictureLimit limit, const PixelRoom& room,
+                                    bool& missing);
     void Ignore(const std::string& path, const std::string& why);
     void ReadListing();
     void Prune() const;
 
-    std::string folder_, version_;
+    std::string folder_, version_, shipped_;
     std::uint64_t budget_ = kDefaultBudget;
     LogOnce log_;
     bool listed_ = false;

@@ -91,6 +91,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, Log
     : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, disk_, log),
       texts_(renderer, fonts_, disk_), patchable_(RendersOnCpu(renderer)) {
     if (!pictureFolder.empty()) disk_.Open(pictureFolder, PaintVersion(), log);
+    disk_.Ship(AssetLocator::ShippedPictures());
     size_ = ScreenSize();
 }
 
