@@ -49,8 +49,9 @@ void FrameReport::RunFrame(engine::Engine& engine, double dt) {
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrame(dt);
     ++frames_;
+    // The first frame is the start-up's, reported on its own; a scene's load counts.
     const double ms = MillisecondsSince(start);
-    if (loadedScene_.empty() && engine.sceneGeneration() == generation && ms > slowestMs_) {
+    if (frames_ > 1 && ms > slowestMs_) {
         slowestMs_ = ms;
         slowestFrame_ = frames_;
     }

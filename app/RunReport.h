@@ -27,7 +27,7 @@ class FrameReport {
     explicit FrameReport(engine::System& system) : system_(system) {}
     void RunFrame(engine::Engine& engine, double dt);
     /// `drawn`: the frames the renderer really drew; the others showed what was on screen.
-    /// Also names the slowest frame (a scene's load and its first frame aside).
+    /// Also names the slowest frame but the first (a scene's load in it counts).
     void LogTotals(std::uint64_t drawn) const;
 
   private:

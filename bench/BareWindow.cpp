@@ -3,6 +3,7 @@
 // same words, so bench/run reads both alike.
 //
 //   bare_window [--size WxH] [--frames N] [--sprites N] [--sprite-size PX] [--menu 1]
+//               [--design WxH]
 //
 // --frames N runs N frames as fast as they come, then exits; without it the window stays open
 // at 60 frames a second (vsync where the renderer has it, a sleep for the rest) until it is
@@ -10,7 +11,8 @@
 // frame, spread over the window, for a frame cost beside the game's. --menu 1 redraws a
 // simple menu every frame, as a plain SDL2 program would: its pictures made once at a
 // portrait design size of 1080 x 1920 (a papery backdrop, a title, four buttons with their
-// words) and drawn each frame through SDL's logical size, which scales them to the window.
+// words) and drawn each frame through SDL's logical size, which scales them to the window;
+// --design WxH makes them for another design size (the window's own: drawn unscaled).
 
 #include <SDL.h>
 #include <algorithm>
@@ -31,6 +33,7 @@ struct Options {
     int sprites = 0;
     int spriteSize = 96;
     bool menu = false;
+    int designWidth = 1080, designHeight = 1920;
 };
 
 bool ReadOptions(int argc, char** argv, Options& o) {
@@ -41,6 +44,10 @@ bool ReadOptions(int argc, char** argv, Options& o) {
         if (name == "--frames" && (o.frames = std::atol(value.c_str())) > 0) continue;
         if (name == "--sprites" && (o.sprites = std::atoi(value.c_str())) >= 0) continue;
         if (name == "--sprite-size" && (o.spriteSize = std::atoi(value.c_str())) > 0) continue;
+        if (name == "--design" &&
+            std::sscanf(value.c_str(), "%dx%d", &o.designWidth, &o.designHeight) == 2 &&
+            o.designWidth > 0 && o.designHeight > 0)
+            continue;
         if (name == "--menu" && (value == "0" || value == "1")) {
             o.menu = value == "1";
             continue;
@@ -90,8 +97,6 @@ std::vector<SDL_Texture*> MakeSprites(SDL_Renderer* renderer, int size) {
     return textures;
 }
 
-constexpr int kDesignW = 1080, kDesignH = 1920;
-
 /// A picture made in memory, pixel by pixel.
 SDL_Texture* Picture(SDL_Renderer* renderer, int w, int h, Uint32 (*pixel)(int, int, int, int)) {
     std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
@@ -126,22 +131,31 @@ Uint32 BarPixel(int x, int y, int w, int h) {
 
 struct Menu {
     SDL_Texture *paper = nullptr, *title = nullptr, *button = nullptr;
+    float scale = 1; ///< design pixels to one of the 1080-wide layout below
 };
 
-Menu MakeMenu(SDL_Renderer* renderer) {
-    SDL_RenderSetLogicalSize(renderer, kDesignW, kDesignH);
-    return {Picture(renderer, kDesignW, kDesignH, PaperPixel),
-            Picture(renderer, 900, 240, BarPixel), Picture(renderer, 640, 170, BarPixel)};
+Menu MakeMenu(SDL_Renderer* renderer, const Options& o) {
+    SDL_RenderSetLogicalSize(renderer, o.designWidth, o.designHeight);
+    const float k = static_cast<float>(o.designWidth) / 1080;
+    const auto side = [k](int units) { return std::max(1, static_cast<int>(units * k)); };
+    return {Picture(renderer, o.designWidth, o.designHeight, PaperPixel),
+            Picture(renderer, side(900), side(240), BarPixel),
+            Picture(renderer, side(640), side(170), BarPixel), k};
 }
 
 void DrawMenu(SDL_Renderer* renderer, const Menu& m) {
+    const auto at = [&m](int x, int y, int w, int h) {
+        return SDL_Rect{static_cast<int>(x * m.scale), static_cast<int>(y * m.scale),
+                        std::max(1, static_cast<int>(w * m.scale)),
+                        std::max(1, static_cast<int>(h * m.scale))};
+    };
     SDL_SetRenderDrawColor(renderer, 240, 236, 228, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, m.paper, nullptr, nullptr);
-    const SDL_Rect title{90, 260, 900, 240};
+    const SDL_Rect title = at(90, 260, 900, 240);
     SDL_RenderCopy(renderer, m.title, nullptr, &title);
     for (int i = 0; i < 4; ++i) {
-        const SDL_Rect button{220, 820 + i * 230, 640, 170};
+        const SDL_Rect button = at(220, 820 + i * 230, 640, 170);
         SDL_RenderCopy(renderer, m.button, nullptr, &button);
     }
     SDL_RenderPresent(renderer);
@@ -216,7 +230,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<SDL_Texture*> art =
         o.sprites > 0 ? MakeSprites(renderer, o.spriteSize) : std::vector<SDL_Texture*>{};
-    const Menu menu = o.menu ? MakeMenu(renderer) : Menu{};
+    const Menu menu = o.menu ? MakeMenu(renderer, o) : Menu{};
     Uint64 last = SDL_GetPerformanceCounter();
     const auto began = std::chrono::steady_clock::now();
     long frame = 0;

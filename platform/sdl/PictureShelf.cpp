@@ -65,7 +65,16 @@ PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, cons
         return Keep(family, size, std::move(*kept), false, !settled);
     if (!settled)
         if (const Found near = NearOnDisk(family, size); near.picture) return near;
+    if (budget_ && !budget_->CanPaint()) {
+        // This frame has painted enough: a near size stands in, or the picture waits.
+        budget_->deferred = true;
+        const auto have = [&](Size s) { return memory_.Contains(KeyOf(family, s)); };
+        if (const std::optional<Size> near = standIns_.NearestAtHand(family, size, have))
+            return {memory_.FindInPassing(KeyOf(family, *near)), *near, true};
+        return {nullptr, size, false, true};
+    }
     const KeptPicture painted = paint();
+    if (budget_) budget_->painted = true;
     if (painted.pixels.empty()) return {}; // nothing to paint it from
     ++painted_;
     disk_.Store(family, size.width, size.height, painted);

@@ -90,6 +90,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, Log
                          const std::string& pictureFolder)
     : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, disk_, log),
       texts_(renderer, fonts_, disk_), patchable_(RendersOnCpu(renderer)) {
+    sprites_.PaintWithin(&budget_);
+    texts_.PaintWithin(&budget_);
     if (!pictureFolder.empty()) disk_.Open(pictureFolder, PaintVersion(), log);
     disk_.Ship(AssetLocator::ShippedPictures());
     size_ = ScreenSize();
@@ -115,9 +117,12 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 void SdlRenderer::ResolveRecorded() {
-    ++presented_;
-    sprites_.NextFrame(presented_);
-    texts_.NextFrame(presented_);
+    ++resolved_;
+    sprites_.NextFrame(resolved_);
+    texts_.NextFrame(resolved_);
+    budget_.NextFrame();
+    // The first frame has nothing to show meanwhile: it paints all it needs.
+    budget_.limit = presented_ == 0 ? std::nullopt : paintLimit_;
     standInDrawn_ = false;
     ops_.clear();
     for (std::size_t i = 0; i < frame_.size(); ++i)
@@ -134,7 +139,7 @@ void SdlRenderer::ResolveRecorded() {
 void SdlRenderer::DrawOps() {
     const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
     // On the CPU renderer the screen keeps the frame before: only what changed is drawn.
-    const bool patch = patchable_ && !fullRedraw_ && presented_ > 1 && shown_.SameScreen(frame_);
+    const bool patch = patchable_ && !fullRedraw_ && presented_ > 0 && shown_.SameScreen(frame_);
     const std::vector<SDL_Rect> parts =
         patch ? ChangedParts(ops_, shownOps_, screen) : std::vector<SDL_Rect>{};
     const bool whole = !patch || (parts.size() == 1 && parts[0].w >= screen.x &&
@@ -338,9 +343,20 @@ void SdlRenderer::PaintText(const TextCommand& cmd) {
 void SdlRenderer::EndFrame() {
     if (!redraw_ && presented_ > 0 && frame_.Same(shown_)) return; // nothing moved
     ResolveRecorded();
+    // Pictures still to be painted (a level entered): the frame on the screen stays while
+    // they are, a few frames at most, rather than one frame painting them all.
+    if (budget_.deferred && presented_ > 0 && held_ < kMostHeldFrames) {
+        ++held_;
+        redraw_ = true;
+        draws_ = {};
+        return;
+    }
+    held_ = 0;
     DrawOps();
-    // A stand-in on screen is swapped for its exact picture within a few frames.
-    redraw_ = standInDrawn_;
+    ++presented_;
+    // A stand-in on screen is swapped for its exact picture within a few frames, and a
+    // picture still to be painted is painted in the next.
+    redraw_ = standInDrawn_ || budget_.deferred;
     fullRedraw_ = false;
     KeepFrame();
     SDL_RenderPresent(renderer_);

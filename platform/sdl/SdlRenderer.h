@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,11 @@ class SdlRenderer : public Renderer {
     bool SaveLastFrame(const std::string& path);
     /// Forgets every texture, after the graphics device lost them.
     void ResetTextures();
+    /// From the second frame on, paints new pictures for about this long a frame at most; the
+    /// frame on the screen stays a few frames while the rest are painted.
+    void PaintAtMostPerFrame(std::chrono::steady_clock::duration time) { paintLimit_ = time; }
+    /// Frames the screen may stay as it is while the pictures of the next are painted.
+    static constexpr int kMostHeldFrames = 8;
     /// Draws the next frame whole even if nothing changed (the window was uncovered).
     void RedrawNext() { redraw_ = fullRedraw_ = true; }
     /// Called once, right after the first frame is on the screen.
@@ -94,7 +100,10 @@ class SdlRenderer : public Renderer {
     bool redraw_ = true;
     bool standInDrawn_ = false;
     SDL_Surface* lastFrame_ = nullptr;
-    std::uint64_t presented_ = 0;
+    std::uint64_t presented_ = 0, resolved_ = 0;
+    PaintBudget budget_;
+    std::optional<std::chrono::steady_clock::duration> paintLimit_;
+    int held_ = 0;
     FrameDraws draws_, lastDraws_;
 };
 

@@ -192,6 +192,7 @@ SpriteImage SpriteKit::Emoji(const SpriteKey& key, const SpriteSize& size) {
         if (tint) TintAsModulated(picture.pixels, tint->r, tint->g, tint->b);
         return picture;
     });
+    if (found.deferred && !found.picture) return {.deferred = true};
     if (!found.picture) {
         missing_.insert(key.name);
         return Placeholder("emoji:" + key.name);
@@ -223,6 +224,7 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteS
         if (tint) TintAsModulated(picture.pixels, tint->r, tint->g, tint->b);
         return picture;
     });
+    if (!found.picture) return {.deferred = found.deferred};
     SpriteImage image = ImageOf(found);
     image.tinted = tint.has_value();
     return image;

@@ -29,9 +29,10 @@ struct SpriteImage {
     SDL_Texture* texture = nullptr;
     float width = 0, height = 0;
     SDL_FRect body{};
-    bool opaque = false;  ///< no pixel lets anything through (the paper)
-    bool standIn = false; ///< painted for a near size while this one is moving
-    bool tinted = false;  ///< painted in the colour asked for: drawn without a colour of its own
+    bool opaque = false;   ///< no pixel lets anything through (the paper)
+    bool standIn = false;  ///< painted for a near size while this one is moving
+    bool tinted = false;   ///< painted in the colour asked for: drawn without a colour of its own
+    bool deferred = false; ///< not painted yet (the frame's budget is spent): nothing to draw
 };
 
 /// How a wobble drawing sits: a small turn and an offset as a share of the quad's size. The
@@ -65,6 +66,11 @@ class SpriteKit {
     SpriteImage Get(const SpriteKey& key, const SpriteSize& size);
     /// A new frame is drawn: pictures left undrawn for long go.
     void NextFrame(std::uint64_t frame);
+    /// Paints within `budget` from now on (it outlives the kit).
+    void PaintWithin(PaintBudget* budget) {
+        emoji_.PaintWithin(budget);
+        shapes_.PaintWithin(budget);
+    }
     /// Drops every texture (the renderer lost them, or the art should be made again).
     void Clear();
     size_t shapeBytes() const { return shapes_.bytes(); }

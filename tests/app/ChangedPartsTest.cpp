@@ -1,8 +1,10 @@
 // The CPU renderer draws again only the parts of the screen that changed: each frame must
-// look exactly as the same frame drawn whole.
+// look exactly as the same frame drawn whole. New pictures are painted a few a frame while
+// the screen holds the frame before.
 
 #include "KitScreen.h"
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -95,6 +97,41 @@ TEST(ChangedParts, AFrameDrawnInPartsLooksAsTheSameFrameDrawnWhole) {
         }
         EXPECT_LE(mostRedrawn, c.mostRedrawn) << "only what changed is drawn again";
     }
+}
+
+// A frame needing many new pictures is shown once they are all painted, a few a frame (here
+// one: no time to spare), the screen holding the frame before meanwhile.
+TEST(PaintBudget, NewPicturesArePaintedOverFramesWhileTheScreenHolds) {
+    const auto menu = [](Renderer& r) { Backdrop(r); };
+    const auto level = [](Renderer& r) {
+        Backdrop(r);
+        r.DrawQuad({Box(30, 40, 140, 100), {"shape:button"}, Color{84, 160, 255, 255}, false});
+        r.DrawText({Box(30, 40, 140, 100),
+                    "Lanjut",
+                    {"bold"},
+                    30,
+                    Color::White(),
+                    TextAlign::Center,
+                    false});
+        r.DrawQuad({Box(160, 40, 260, 140), {"emoji:🐘"}, Color::White(), true});
+    };
+    KitScreen screen;
+    screen.renderer().PaintAtMostPerFrame(std::chrono::nanoseconds(0));
+    DrawFrames(screen, 1, menu);
+    const std::vector<Uint32> shown = screen.Pixels();
+    int held = 0;
+    for (; held < SdlRenderer::kMostHeldFrames && screen.renderer().framesPresented() == 1;
+         ++held) {
+        DrawFrames(screen, 1, level);
+        if (screen.renderer().framesPresented() == 1) {
+            EXPECT_TRUE(screen.Pixels() == shown) << "the screen holds the frame before";
+        }
+    }
+    EXPECT_EQ(screen.renderer().framesPresented(), 2u);
+    EXPECT_GE(held, 3) << "one picture a frame: the button, the word and the emoji";
+    KitScreen atOnce;
+    DrawFrames(atOnce, 1, level);
+    EXPECT_TRUE(screen.Pixels() == atOnce.Pixels());
 }
 
 } // namespace
