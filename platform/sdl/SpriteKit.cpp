@@ -202,6 +202,22 @@ SpriteImage SpriteKit::Emoji(const SpriteKey& key, const SpriteSize& size) {
     return image;
 }
 
+// The shape as painted in white, turned by its drawing's wobble.
+KeptPicture SpriteKit::PaintWhiteShape(ShapeKind kind, const SpriteKey& key, int w, int h,
+                                       float unit) {
+    const ShapeImage painted = PaintShape(kind, w, h, unit, key.drawing, paperLimit_);
+    // A coarser picture (the paper) keeps its body rect in its own pixels.
+    const float sx = static_cast<float>(painted.pixels.width - painted.padLeft - painted.padRight) /
+                     static_cast<float>(w);
+    const float sy =
+        static_cast<float>(painted.pixels.height - painted.padTop - painted.padBottom) /
+        static_cast<float>(h);
+    KeptPicture picture{
+        painted.pixels,
+        {static_cast<float>(painted.padLeft), static_cast<float>(painted.padTop), w * sx, h * sy}};
+    return Turned(std::move(picture), WobbleOf(key).degrees);
+}
+
 SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size) {
     const int w = SideOf(size.width), h = SideOf(size.height);
     const float unit = std::max(0.1f, std::round(size.unit * 20.f) / 20.f);
@@ -209,20 +225,13 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteS
                                std::to_string(key.drawing) + "u" + std::to_string(unit);
     const std::optional<Color> tint = BakedTint(family, size.tint);
     const PictureShelf::Found found = shapes_.Get(TintedFamily(family, tint), {w, h}, [&] {
-        const ShapeImage painted = PaintShape(kind, w, h, unit, key.drawing, paperLimit_);
-        // A coarser picture (the paper) keeps its body rect in its own pixels.
-        const float sx =
-            static_cast<float>(painted.pixels.width - painted.padLeft - painted.padRight) /
-            static_cast<float>(w);
-        const float sy =
-            static_cast<float>(painted.pixels.height - painted.padTop - painted.padBottom) /
-            static_cast<float>(h);
-        KeptPicture picture{painted.pixels,
-                            {static_cast<float>(painted.padLeft),
-                             static_cast<float>(painted.padTop), w * sx, h * sy}};
-        picture = Turned(std::move(picture), WobbleOf(key).degrees);
-        if (tint) TintAsModulated(picture.pixels, tint->r, tint->g, tint->b);
-        return picture;
+        if (!tint) return PaintWhiteShape(kind, key, w, h, unit);
+        // In a colour: from the white one where it is kept (the menu's paper for a level's),
+        // which costs a read, not a painting.
+        std::optional<KeptPicture> white = disk_.Load(family, w, h, LimitOf({w, h}));
+        if (!white) white = PaintWhiteShape(kind, key, w, h, unit);
+        TintAsModulated(white->pixels, tint->r, tint->g, tint->b);
+        return std::move(*white);
     });
     if (!found.picture) return {.deferred = found.deferred};
     SpriteImage image = ImageOf(found);

@@ -83,6 +83,7 @@ class SpriteKit {
     };
     SpriteImage Emoji(const SpriteKey& key, const SpriteSize& size);
     SpriteImage Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size);
+    KeptPicture PaintWhiteShape(ShapeKind kind, const SpriteKey& key, int w, int h, float unit);
     SpriteImage Placeholder(const std::string& key);
     /// The colour a picture of the family is painted in: the tint, when it is baked in.
     std::optional<Color> BakedTint(const std::string& family, Color tint);

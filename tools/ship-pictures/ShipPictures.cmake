@@ -4,8 +4,9 @@
 file(REMOVE_RECURSE "${WORK}")
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
-# Not the pictures shipped before: every picture is painted anew.
-set(ENV{WOBBLEWIT_PICTURES} "")
+# Not the pictures shipped before (an empty value would unset the variable): every picture is
+# painted anew.
+set(ENV{WOBBLEWIT_PICTURES} "${WORK}/none")
 foreach(start "" "--level;1")
   execute_process(
     COMMAND "${APP}" --mute --frames 40 --size 540x960 --ads never --data-dir "${WORK}" ${start}
