@@ -136,14 +136,32 @@ void SdlRenderer::ResolveRecorded() {
             frame_.at(i));
 }
 
-void SdlRenderer::DrawOps() {
+// The parts of the screen to draw again; the whole screen when all of it is drawn.
+std::vector<SDL_Rect> SdlRenderer::PartsToDraw() {
     const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
-    // On the CPU renderer the screen keeps the frame before: only what changed is drawn.
-    const bool patch = patchable_ && !fullRedraw_ && presented_ > 0 && shown_.SameScreen(frame_);
-    const std::vector<SDL_Rect> parts =
-        patch ? ChangedParts(ops_, shownOps_, screen) : std::vector<SDL_Rect>{};
-    const bool whole = !patch || (parts.size() == 1 && parts[0].w >= screen.x &&
-                                  parts[0].h >= screen.y && parts[0].x <= 0 && parts[0].y <= 0);
+    const SDL_Rect all{0, 0, screen.x, screen.y};
+    // The screen keeps the frame before (the CPU's, or the GPU's copy): only what changed.
+    const bool keeps = patchable_ || (screenCopy_ && copyHolds_);
+    if (!keeps || fullRedraw_ || presented_ == 0 || !shown_.SameScreen(frame_)) return {all};
+    std::vector<SDL_Rect> parts = ChangedParts(ops_, shownOps_, screen);
+    if (patchable_ || parts.empty()) return parts;
+    // A GPU pays for each part a draw of every op in it: a few parts at most, then one.
+    if (parts.size() > kMostGpuParts) {
+        SDL_Rect around = parts.front();
+        for (const SDL_Rect& p : parts)
+            SDL_UnionRect(&around, &p, &around);
+        parts = {around};
+    }
+    double share = 0;
+    for (const SDL_Rect& p : parts)
+        share += static_cast<double>(p.w) * p.h / (size_.x * size_.y);
+    return share <= kMostGpuShare ? parts : std::vector<SDL_Rect>{all};
+}
+
+void SdlRenderer::DrawOps(const std::vector<SDL_Rect>& parts) {
+    const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    const bool whole = parts.size() == 1 && parts[0].w >= screen.x && parts[0].h >= screen.y &&
+                       parts[0].x <= 0 && parts[0].y <= 0;
     const Color clear = frame_.clear();
     if (whole) {
         SetClip(std::nullopt);
@@ -174,6 +192,49 @@ void SdlRenderer::DrawOps() {
         for (const SDL_Rect& part : parts)
             if (SDL_HasIntersection(&op.bounds, &part)) Submit(op, part);
     }
+}
+
+// A GPU's screen forgets its frame once shown. Where little changes, the frame is drawn into
+// a texture the size of the screen, which keeps it, so that only the parts that changed are
+// drawn again there, and the texture is copied to the screen, one draw for all of it; a frame
+// that changes much is drawn straight to the screen, as the copy would only add to it.
+bool SdlRenderer::DrawOnScreenCopy(const std::vector<SDL_Rect>& parts) {
+    if (patchable_ || !SDL_RenderTargetSupported(renderer_)) return false;
+    const bool whole = parts.size() == 1 && parts[0].w >= static_cast<int>(size_.x) &&
+                       parts[0].h >= static_cast<int>(size_.y);
+    // A busy screen, drawn whole again and again, goes straight to the screen; every few
+    // frames one goes into the copy to see whether the screen has calmed down.
+    if (whole && (copyHolds_ ? lastPatched_ >= 1 : ++straightFrames_ % kCopyTries != 0)) {
+        copyHolds_ = false;
+        return false;
+    }
+    straightFrames_ = 0;
+    const int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+    int cw = 0, ch = 0;
+    if (!screenCopy_ || SDL_QueryTexture(screenCopy_.get(), nullptr, nullptr, &cw, &ch) != 0 ||
+        cw != w || ch != h) {
+        screenCopy_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (!screenCopy_) return false;
+        SDL_SetTextureBlendMode(screenCopy_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(screenCopy_.get(), SDL_ScaleModeNearest);
+        if (!whole) return false; // a new copy holds nothing yet
+    }
+    if (SDL_SetRenderTarget(renderer_, screenCopy_.get()) != 0) {
+        screenCopy_.reset();
+        return false;
+    }
+    copyHolds_ = true;
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+}
+
+void SdlRenderer::ShowScreenCopy() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, screenCopy_.get(), nullptr, nullptr);
 }
 
 void SdlRenderer::Submit(const DrawOp& op, const std::optional<SDL_Rect>& part) {
@@ -352,7 +413,10 @@ void SdlRenderer::EndFrame() {
         return;
     }
     held_ = 0;
-    DrawOps();
+    const std::vector<SDL_Rect> parts = PartsToDraw();
+    const bool onCopy = DrawOnScreenCopy(parts);
+    DrawOps(parts);
+    if (onCopy) ShowScreenCopy();
     ++presented_;
     // A stand-in on screen is swapped for its exact picture within a few frames, and a
     // picture still to be painted is painted in the next.
@@ -400,6 +464,7 @@ bool SdlRenderer::SaveLastFrame(const std::string& path) {
 void SdlRenderer::ResetTextures() {
     sprites_.Clear();
     texts_.Clear();
+    screenCopy_.reset();
     ops_.clear();
     shownOps_.clear();
     redraw_ = fullRedraw_ = true;

@@ -69,7 +69,10 @@ class SdlRenderer : public Renderer {
 
   private:
     void ResolveRecorded();
-    void DrawOps();
+    std::vector<SDL_Rect> PartsToDraw();
+    void DrawOps(const std::vector<SDL_Rect>& parts);
+    bool DrawOnScreenCopy(const std::vector<SDL_Rect>& parts);
+    void ShowScreenCopy();
     void Submit(const DrawOp& op, const std::optional<SDL_Rect>& part);
     void SetClip(const std::optional<SDL_Rect>& clip);
     void AddOp(DrawOp op);
@@ -94,6 +97,14 @@ class SdlRenderer : public Renderer {
     std::optional<SDL_Rect> clip_, opClip_;
     std::vector<DrawOp> ops_, shownOps_;
     bool patchable_;         ///< the screen keeps what was drawn: changed parts are redrawn
+    TexturePtr screenCopy_;  ///< elsewhere a texture keeps the frame (DrawOnScreenCopy)
+    bool copyHolds_ = false; ///< the copy holds the frame on the screen
+    /// A GPU draws parts again into its copy only when they are few and small.
+    static constexpr std::size_t kMostGpuParts = 6;
+    static constexpr double kMostGpuShare = 0.3;
+    /// Frames drawn whole straight to the screen before one is tried in the copy again.
+    static constexpr int kCopyTries = 8;
+    int straightFrames_ = 0;
     bool fullRedraw_ = true; ///< the next frame is drawn whole
     double lastPatched_ = 1;
     bool keepFrames_ = false;
