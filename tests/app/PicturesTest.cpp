@@ -209,7 +209,11 @@ TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
 TEST(KeptPictures, APipeUnderAPictureNameIsPaintedOverWithoutWaiting) {
     apptest::ScratchDir dir;
     const std::vector<Uint32> first = FirstLaunchPixels(dir / "pictures");
-    const std::vector<fs::path> files = KeptFiles(dir / "pictures");
+    // A picture the draw reads: not the font's picture of the emoji, which is read only to
+    // resample the emoji when that is not kept.
+    std::vector<fs::path> files = KeptFiles(dir / "pictures");
+    std::erase_if(files,
+                  [](const fs::path& f) { return f.filename().string().ends_with("-0x0.pic"); });
     ASSERT_FALSE(files.empty());
     const fs::path pipe = files.front();
     fs::remove(pipe);
