@@ -49,6 +49,12 @@ void FrameReport::RunFrame(engine::Engine& engine, double dt) {
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrame(dt);
     ++frames_;
+    // The first frame is the start-up's, reported on its own; a scene's load counts.
+    const double ms = MillisecondsSince(start);
+    if (frames_ > 1 && ms > slowestMs_) {
+        slowestMs_ = ms;
+        slowestFrame_ = frames_;
+    }
     if (!loadedScene_.empty()) {
         char line[160];
         std::snprintf(line, sizeof line,
@@ -65,11 +71,14 @@ void FrameReport::RunFrame(engine::Engine& engine, double dt) {
 
 void FrameReport::LogTotals(std::uint64_t drawn) const {
     const double seconds = MillisecondsSince(began_) / 1000;
-    char line[160];
-    std::snprintf(line, sizeof line, "frames: %llu in %.2f s (%.1f a second), %llu of them drawn",
+    char line[224];
+    std::snprintf(line, sizeof line,
+                  "frames: %llu in %.2f s (%.1f a second), %llu of them drawn; the slowest "
+                  "%.1f ms (frame %llu)",
                   static_cast<unsigned long long>(frames_), seconds,
                   seconds > 0 ? static_cast<double>(frames_) / seconds : 0.0,
-                  static_cast<unsigned long long>(drawn));
+                  static_cast<unsigned long long>(drawn), slowestMs_,
+                  static_cast<unsigned long long>(slowestFrame_));
     system_.Log(line);
 }
 

@@ -27,12 +27,15 @@ class FrameReport {
     explicit FrameReport(engine::System& system) : system_(system) {}
     void RunFrame(engine::Engine& engine, double dt);
     /// `drawn`: the frames the renderer really drew; the others showed what was on screen.
+    /// Also names the slowest frame but the first (a scene's load in it counts).
     void LogTotals(std::uint64_t drawn) const;
 
   private:
     engine::System& system_;
     std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     std::uint64_t frames_ = 0;
+    double slowestMs_ = 0; ///< the longest frame of the run, scene loads aside
+    std::uint64_t slowestFrame_ = 0;
     std::string loadedScene_; ///< a scene loaded in the last frame, not yet reported
     double loadMs_ = 0;
 };

@@ -162,6 +162,10 @@ int OpenScreen(Session& s, const Options& o, std::chrono::steady_clock::time_poi
     s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log, pictures);
     // Every frame is kept, so the screenshot is the last one whenever the run ends.
     s.renderer->KeepFrames(!o.screenshot.empty());
+    // New pictures (a level entered for the first time) are painted a few milliseconds a
+    // frame, the screen holding meanwhile; a run that saves what it shows paints at once.
+    if (o.screenshot.empty() && o.dump.empty())
+        s.renderer->PaintAtMostPerFrame(std::chrono::milliseconds(6));
     sdl::SdlAudio* openLater = nullptr;
     s.audio = OpenAudio(o, s.assets, log, openLater);
     s.renderer->onFirstPresent = [&s, launched, openLater] {
@@ -189,6 +193,7 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     if (!s.engine->scene()) return 2;
     s.system.Log("scene: started \"" + first + "\"");
     const int code = RunFrames(s, o);
+    if (openLater) openLater->EndWithTheProgram();
     LogPeakMemory(s.system);
     return code;
 }
@@ -259,7 +264,7 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
         code = elsewhere ? RunAlreadyOpen(session, o, launched) : Run(session, o, launched);
         session.engine.reset();
     }
-    SDL_Quit();
+    sdl::StopSdl();
     return code;
 }
 

@@ -2,12 +2,17 @@
 // renderer, cleared and presented, and nothing else. It reports what the game reports, in the
 // same words, so bench/run reads both alike.
 //
-//   bare_window [--size WxH] [--frames N] [--sprites N] [--sprite-size PX]
+//   bare_window [--size WxH] [--frames N] [--sprites N] [--sprite-size PX] [--menu 1]
+//               [--design WxH]
 //
 // --frames N runs N frames as fast as they come, then exits; without it the window stays open
 // at 60 frames a second (vsync where the renderer has it, a sleep for the rest) until it is
 // closed or sent SIGINT / SIGTERM. --sprites N draws N textured squares of PX pixels each
-// frame, spread over the window, for a frame cost beside the game's.
+// frame, spread over the window, for a frame cost beside the game's. --menu 1 redraws a
+// simple menu every frame, as a plain SDL2 program would: its pictures made once at a
+// portrait design size of 1080 x 1920 (a papery backdrop, a title, four buttons with their
+// words) and drawn each frame through SDL's logical size, which scales them to the window;
+// --design WxH makes them for another design size (the window's own: drawn unscaled).
 
 #include <SDL.h>
 #include <algorithm>
@@ -27,6 +32,8 @@ struct Options {
     long frames = 0;
     int sprites = 0;
     int spriteSize = 96;
+    bool menu = false;
+    int designWidth = 1080, designHeight = 1920;
 };
 
 bool ReadOptions(int argc, char** argv, Options& o) {
@@ -37,6 +44,14 @@ bool ReadOptions(int argc, char** argv, Options& o) {
         if (name == "--frames" && (o.frames = std::atol(value.c_str())) > 0) continue;
         if (name == "--sprites" && (o.sprites = std::atoi(value.c_str())) >= 0) continue;
         if (name == "--sprite-size" && (o.spriteSize = std::atoi(value.c_str())) > 0) continue;
+        if (name == "--design" &&
+            std::sscanf(value.c_str(), "%dx%d", &o.designWidth, &o.designHeight) == 2 &&
+            o.designWidth > 0 && o.designHeight > 0)
+            continue;
+        if (name == "--menu" && (value == "0" || value == "1")) {
+            o.menu = value == "1";
+            continue;
+        }
         std::fprintf(stderr, "bare_window: cannot read %s %s\n", name.c_str(), value.c_str());
         return false;
     }
@@ -80,6 +95,70 @@ std::vector<SDL_Texture*> MakeSprites(SDL_Renderer* renderer, int size) {
         textures.push_back(t);
     }
     return textures;
+}
+
+/// A picture made in memory, pixel by pixel.
+SDL_Texture* Picture(SDL_Renderer* renderer, int w, int h, Uint32 (*pixel)(int, int, int, int)) {
+    std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<size_t>(y) * w + x] = pixel(x, y, w, h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+/// Paper: a warm grey with a little grain, opaque.
+Uint32 PaperPixel(int x, int y, int, int h) {
+    const Uint32 grain = static_cast<Uint32>((x * 7919 + y * 104729) % 13);
+    const Uint32 v = 214 + grain + static_cast<Uint32>(y * 12 / h);
+    return 0xFF000000u | v << 16 | (v - 4) << 8 | (v - 12);
+}
+
+/// A rounded bar with soft edges, and a darker stripe where its word would be.
+Uint32 BarPixel(int x, int y, int w, int h) {
+    const float r = static_cast<float>(h) / 2;
+    const float cx = std::clamp(static_cast<float>(x) + 0.5f, r, static_cast<float>(w) - r);
+    const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - r;
+    const float a = std::clamp(r - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+    const bool word = std::abs(dy) < r / 3 && x > w / 4 && x < w * 3 / 4 && (x / 9) % 3 != 0;
+    const Uint32 rgb = word ? 0xFFFFFFu : 0x3E9E6Bu;
+    return static_cast<Uint32>(a * 255) << 24 | rgb;
+}
+
+struct Menu {
+    SDL_Texture *paper = nullptr, *title = nullptr, *button = nullptr;
+    float scale = 1; ///< design pixels to one of the 1080-wide layout below
+};
+
+Menu MakeMenu(SDL_Renderer* renderer, const Options& o) {
+    SDL_RenderSetLogicalSize(renderer, o.designWidth, o.designHeight);
+    const float k = static_cast<float>(o.designWidth) / 1080;
+    const auto side = [k](int units) { return std::max(1, static_cast<int>(units * k)); };
+    return {Picture(renderer, o.designWidth, o.designHeight, PaperPixel),
+            Picture(renderer, side(900), side(240), BarPixel),
+            Picture(renderer, side(640), side(170), BarPixel), k};
+}
+
+void DrawMenu(SDL_Renderer* renderer, const Menu& m) {
+    const auto at = [&m](int x, int y, int w, int h) {
+        return SDL_Rect{static_cast<int>(x * m.scale), static_cast<int>(y * m.scale),
+                        std::max(1, static_cast<int>(w * m.scale)),
+                        std::max(1, static_cast<int>(h * m.scale))};
+    };
+    SDL_SetRenderDrawColor(renderer, 240, 236, 228, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, m.paper, nullptr, nullptr);
+    const SDL_Rect title = at(90, 260, 900, 240);
+    SDL_RenderCopy(renderer, m.title, nullptr, &title);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect button = at(220, 820 + i * 230, 640, 170);
+        SDL_RenderCopy(renderer, m.button, nullptr, &button);
+    }
+    SDL_RenderPresent(renderer);
 }
 
 void DrawFrame(SDL_Renderer* renderer, const Options& o, const std::vector<SDL_Texture*>& art) {
@@ -151,12 +230,16 @@ int main(int argc, char** argv) {
     }
     const std::vector<SDL_Texture*> art =
         o.sprites > 0 ? MakeSprites(renderer, o.spriteSize) : std::vector<SDL_Texture*>{};
+    const Menu menu = o.menu ? MakeMenu(renderer, o) : Menu{};
     Uint64 last = SDL_GetPerformanceCounter();
     const auto began = std::chrono::steady_clock::now();
     long frame = 0;
     for (; o.frames == 0 || frame < o.frames; ++frame) {
         if (QuitAsked()) break;
-        DrawFrame(renderer, o, art);
+        if (o.menu)
+            DrawMenu(renderer, menu);
+        else
+            DrawFrame(renderer, o, art);
         if (frame == 0) LogFirstFrame(launched);
         if (o.frames == 0) Pace(last);
     }
@@ -167,6 +250,8 @@ int main(int argc, char** argv) {
     LogPeakMemory();
     for (SDL_Texture* t : art)
         SDL_DestroyTexture(t);
+    for (SDL_Texture* t : {menu.paper, menu.title, menu.button})
+        if (t) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

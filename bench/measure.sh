@@ -81,7 +81,7 @@ first_frame() {
 startup_series() {
   local label=$1 kind=$2 i t m
   shift 2
-  local total=() main=() btotal=() bmain=() stotal=()
+  local total=() main=() btotal=() bmain=() stotal=() mtotal=()
   local data=$tmp/start-$RANDOM
   [ "$kind" = warm ] && env "$@" "$app" --frames 2 --size 540x960 --data-dir "$data" >/dev/null 2>&1
   menu_squares
@@ -91,13 +91,22 @@ startup_series() {
     total+=("$t") main+=("$m")
     read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960) || true
     btotal+=("$t") bmain+=("$m")
+    read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960 --menu 1) || true
+    mtotal+=("$t")
     if [ "$kind" = warm ]; then
       read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960 "${bare_sprites[@]}") || true
       stotal+=("$t")
     fi
   done
-  add_row "$label (ms)" "$(median "${total[@]}")" "$(median "${btotal[@]}")" "<= 1.3 x"
-  [ "$kind" = warm ] || return 0
+  if [ "$kind" = cold ]; then
+    # The first launch is held against a warm one, measured in the same way.
+    add_row "$label, against a warm launch (ms)" "$(median "${total[@]}")" "${warm_start:--}" "<= 1.5 x"
+    return 0
+  fi
+  warm_start=$(median "${total[@]}")
+  add_row "$label, against the bare program redrawing a menu (ms)" "$warm_start" \
+    "$(median "${mtotal[@]}")" "<= 1.3 x"
+  add_row "  against the bare window, cleared (ms)" "$warm_start" "$(median "${btotal[@]}")" "-"
   add_row "  of it after main() (ms)" "$(median "${main[@]}")" "$(median "${bmain[@]}")" "-"
   add_row "  against the bare window drawing $draws squares (ms)" "$(median "${total[@]}")" \
     "$(median "${stotal[@]}")" "-"
@@ -183,25 +192,6 @@ callgrind_parts() {
     END { printf "%.0f %.0f %.0f %.0f\n", total, frame, render, input }'
 }
 
-# ARGS...: the game's instructions a frame with ARGS; sets frame_total, frame_logic (update,
-# events, sequences, tweens), frame_draw (the scene's draw calls and the renderer's work) and
-# frame_input (reading SDL's events).
-frame_cost() {
-  local a b
-  # Once first, so that both counted runs find the pictures it kept.
-  SDL_VIDEODRIVER=dummy "$app" --mute --frames 240 --size 540x960 --data-dir "$warm" "$@" >/dev/null 2>&1
-  callgrind "$tmp/cg120" "$app" --mute --frames 120 --size 540x960 \
-    --data-dir "$warm" "$@"
-  callgrind "$tmp/cg240" "$app" --mute --frames 240 --size 540x960 \
-    --data-dir "$warm" "$@"
-  read -r -a a < <(callgrind_parts "$tmp/cg120") || true
-  read -r -a b < <(callgrind_parts "$tmp/cg240") || true
-  frame_total=$(((b[0] - a[0]) / 120))
-  frame_draw=$(((b[2] - a[2]) / 120))
-  frame_input=$(((b[3] - a[3]) / 120))
-  frame_logic=$(((b[1] - a[1]) / 120 - frame_draw - frame_input))
-}
-
 # How many pictures the game draws at the menu, and how large, from its own count.
 menu_draws() {
   env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$app" --frames 30 --size 540x960 \
@@ -221,28 +211,6 @@ menu_squares() {
   bare_sprites=(--sprites "$draws" --sprite-size "$size")
 }
 
-frame_cost_rows() {
-  menu_squares
-  callgrind "$tmp/bare120" "$bare" --frames 120 "${bare_sprites[@]}"
-  callgrind "$tmp/bare240" "$bare" --frames 240 "${bare_sprites[@]}"
-  local b120 b240 bare_frame
-  b120=$(callgrind_parts "$tmp/bare120" | awk '{ print $1 }')
-  b240=$(callgrind_parts "$tmp/bare240" | awk '{ print $1 }')
-  bare_frame=$(((b240 - b120) / 120))
-  frame_cost
-  add_row "menu: all of a frame, thousand instructions ($draws pictures; bare: $draws squares of $size px)" \
-    "$(kilo $frame_total)" "$(kilo $bare_frame)" "<= 1.3 x"
-  add_row "  game logic (update, events, sequences, tweens)" "$(kilo $frame_logic)" "-" "-"
-  add_row "  drawing (the scene's draw calls, the renderer's work)" "$(kilo $frame_draw)" "-" "-"
-  local level
-  for level in "${heavy_levels[@]}"; do
-    frame_cost --level "$level" --ads never
-    add_row "level $level: all of a frame" "$(kilo $frame_total)" "$(kilo $bare_frame)" "-"
-    add_row "  game logic / drawing" "$(kilo $frame_logic) / $(kilo $frame_draw)" "-" "-"
-  done
-  logic_time_rows
-}
-
 # The game logic's time a frame: the real scenes on the headless platform, which only
 # records the draw calls.
 logic_time_rows() {
@@ -259,13 +227,115 @@ logic_time_rows() {
   done
 }
 
-# Instructions a frame of every level, heaviest first.
-sweep_levels() {
-  local level
-  for ((level = 1; level <= 61; level++)); do
-    frame_cost --level "$level" --ads never
-    echo "$level $frame_total $frame_logic $frame_draw"
-  done | sort -k2 -n -r | awk 'BEGIN { print "level  total/frame  logic  drawing" } { printf "%5d %12d %6d %8d\n", $1, $2, $3, $4 }'
+# --- every screen -----------------------------------------------------------------------
+
+# The screens of the game, one a line: "NAME|ARGS|SCRIPT STEPS" (steps separated by ";"; the
+# script then waits, so that the frames counted show the screen and its animation).
+screens() {
+  echo "menu||"
+  local n
+  for ((n = 1; n <= 61; n++)); do echo "level $n|--level $n|"; done
+  echo "success panel (level 1 won)|--level 1|wait 0.5;tap \"Canvas/Levels/Pencet Sembarang/Play/Soal/Sembarang\""
+  echo "lose panel (level 1 lost)|--level 1|wait 0.5;tap 0,-700;wait 1;tap 0,-700;wait 1;tap 0,-700"
+  echo "pause panel|--level 1|wait 0.5;tap Canvas/UIView/TopBar/PauseButton"
+  echo "hint panel|--level 1|wait 0.5;tap Canvas/UIView/BottomBar/BantuanButton"
+}
+
+# NAME|ARGS|STEPS: "INSTRUCTIONS_A_FRAME NAME" of frames 240 to 360 (callgrind: a 360-frame run
+# less a 240-frame run, over 120), after a run that keeps its pictures.
+screen_cost() {
+  local name args steps line dir script a b
+  IFS='|' read -r name args steps <<<"$1"
+  dir=$(mktemp -d "$tmp/screen.XXXXXX")
+  script=$dir/script.txt
+  { tr ';' '\n' <<<"$steps"; echo "wait 1000"; } | grep -v '^$' >"$script"
+  # shellcheck disable=SC2206
+  local run=("$app" --mute --size 540x960 --data-dir "$dir/data" --ads never --input "$script" $args)
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "${run[@]}" --frames 360 >/dev/null 2>&1
+  callgrind "$dir/cg240" "${run[@]}" --frames 240
+  callgrind "$dir/cg360" "${run[@]}" --frames 360
+  a=$(callgrind_parts "$dir/cg240" | awk '{ print $1 }')
+  b=$(callgrind_parts "$dir/cg360" | awk '{ print $1 }')
+  echo "$(((b - a) / 120)) $name"
+  rm -rf "$dir"
+}
+
+# The bare program redrawing a simple menu: instructions a frame, the same way.
+bare_menu_cost() {
+  callgrind "$tmp/bm240" "$bare" --frames 240 --menu 1
+  callgrind "$tmp/bm360" "$bare" --frames 360 --menu 1
+  local a b
+  a=$(callgrind_parts "$tmp/bm240" | awk '{ print $1 }')
+  b=$(callgrind_parts "$tmp/bm360" | awk '{ print $1 }')
+  echo $(((b - a) / 120))
+}
+
+# Every screen's instructions a frame, a few at once (callgrind counts do not depend on load):
+# sets screen_costs (sorted, costliest first) and bare_menu_frame.
+sweep_screens() {
+  local jobs=${BENCH_JOBS:-6} out=$tmp/screens.txt
+  : >"$out"
+  screens | xargs -d '\n' -P "$jobs" -I{} bash -c 'source bench/measure.sh; tmp='"$tmp"' app='"$app"' screen_cost "$1"' _ {} >>"$out"
+  bare_menu_frame=$(bare_menu_cost)
+  mapfile -t screen_costs < <(sort -k1,1 -n -r "$out")
+}
+
+every_screen_rows() {
+  sweep_screens
+  local i cost name over=0 count=${#screen_costs[@]}
+  for line in "${screen_costs[@]}"; do
+    [ "${line%% *}" -gt "$bare_menu_frame" ] && over=$((over + 1))
+  done
+  add_row "screens measured (the menu, 61 levels, 4 panels)" "$count" "-" "-"
+  add_row "  of them costlier a frame than the bare program" "$over" "-" "0"
+  for ((i = 0; i < 10 && i < count; i++)); do
+    cost=${screen_costs[$i]%% *} name=${screen_costs[$i]#* }
+    add_row "$((i + 1)). $name (thousand instructions a frame)" "$(kilo "$cost")" "$(kilo "$bare_menu_frame")" "<= 1 x"
+  done
+  local menu
+  menu=$(printf '%s\n' "${screen_costs[@]}" | awk '$2 == "menu" { print $1 }')
+  add_row "the menu (thousand instructions a frame)" "$(kilo "${menu:-0}")" "$(kilo "$bare_menu_frame")" "<= 1 x"
+}
+
+# ENV...: the CPU share over pace_seconds of the ten costliest screens (and the menu) and of
+# the bare program redrawing its menu, on the display ENV names.
+every_screen_pacing_rows() {
+  local bare_cpu bare_fps cpu fps i name args steps line dir
+  read -r bare_cpu bare_fps < <(cpu_share "$pace_seconds" env "$@" "$bare" --size 540x960 --menu 1) || true
+  for ((i = 0; i < 10 && i < ${#screen_costs[@]}; i++)); do
+    name=${screen_costs[$i]#* }
+    line=$(screens | awk -F'|' -v n="$name" '$1 == n')
+    IFS='|' read -r name args steps <<<"$line"
+    dir=$(mktemp -d "$tmp/paced.XXXXXX")
+    { tr ';' '\n' <<<"$steps"; echo "wait 1000"; } | grep -v '^$' >"$dir/script.txt"
+    # shellcheck disable=SC2086
+    env "$@" "$app" --mute --size 540x960 --data-dir "$warm" --ads never --frames 120 $args >/dev/null 2>&1
+    # shellcheck disable=SC2086
+    read -r cpu fps < <(cpu_share "$pace_seconds" env "$@" "$app" --mute --size 540x960 \
+      --data-dir "$warm" --ads never --input "$dir/script.txt" $args) || true
+    add_row "$name: CPU (% of one core)" "$cpu" "$bare_cpu" "<= 1 x"
+  done
+  add_row "  the bare program's frames a second" "${bare_fps:--}" "-" "60"
+}
+
+# --- entering levels ----------------------------------------------------------------------
+
+# ENV...: the slowest frame of each chapter played through, on a fresh data folder (every
+# picture painted as the level is entered) and on the warm one.
+level_entry_rows() {
+  local c first kind data slowest
+  for c in "${chapters[@]}"; do
+    first=$(((c - 1) * 20 + 1))
+    chain_solutions "$first" $((first + 19)) >"$tmp/entry$c.txt"
+    for kind in fresh warm; do
+      data=$warm
+      [ $kind = fresh ] && data=$(mktemp -d "$tmp/fresh.XXXXXX")
+      slowest=$(env "$@" "$app" --level "$first" --ads never --input "$tmp/entry$c.txt" \
+        --frames 100000000 --size 540x960 --data-dir "$data" 2>&1 |
+        sed -n 's/.*the slowest \([0-9.]*\) ms.*/\1/p' | tail -1)
+      add_row "chapter $c played through, $kind folder: slowest frame (ms)" "${slowest:--}" "-" "<= 33"
+    done
+  done
 }
 
 # --- scene load -------------------------------------------------------------------------

@@ -65,4 +65,13 @@ std::string AssetLocator::Font(const std::string& fileName) const {
     return "";
 }
 
+std::string AssetLocator::ShippedPictures() {
+    if (const char* named = std::getenv("WOBBLEWIT_PICTURES")) return named;
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    const std::string folder = std::string(base) + "pictures";
+    SDL_free(base);
+    return IsDirectory(folder) ? folder : "";
+}
+
 } // namespace engine::sdl

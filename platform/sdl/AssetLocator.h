@@ -18,6 +18,9 @@ class AssetLocator {
     /// A font file: assets/fonts/ first (a phone build ships its fonts), then the system's.
     std::string Font(const std::string& fileName) const;
     const std::vector<std::string>& roots() const { return roots_; }
+    /// The pictures painted when the game was built (tools/ship-pictures), beside the program
+    /// in `pictures/`, or those of the folder WOBBLEWIT_PICTURES names ("" for none).
+    static std::string ShippedPictures();
 
   private:
     std::vector<std::string> roots_;

@@ -19,6 +19,10 @@ class FrameRecord {
     void Add(const TextCommand& cmd) { Keep(cmd); }
     /// Whether this frame's calls are exactly those of the other, in the same order.
     bool Same(const FrameRecord& other) const;
+    /// Whether both are drawn on a screen of one size, cleared to one colour.
+    bool SameScreen(const FrameRecord& other) const {
+        return clear_ == other.clear_ && screen_ == other.screen_;
+    }
 
     Color clear() const { return clear_; }
     /// The calls in order; only the first `size()` are this frame's.

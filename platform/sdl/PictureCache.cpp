@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -31,26 +32,35 @@ struct FileBytes {
     std::span<const unsigned char> span() const { return {data.get(), size}; }
 };
 
-std::optional<FileBytes> ReadWhole(const std::string& path) {
+/// A file's bytes, or why it was not read: nothing to say when there is no such file.
+struct FileRead {
+    std::optional<FileBytes> bytes;
+    std::string why;
+};
+
+FileRead ReadWhole(const std::string& path) {
     // Not held up by something other than a file under a picture's name (a pipe, say).
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {std::nullopt, errno == ENOENT ? "" : std::strerror(errno)};
     struct stat st {};
-    std::optional<FileBytes> bytes;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-        static_cast<std::uintmax_t>(st.st_size) <= kLargestFile) {
+    FileRead read;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        read.why = "it is not a regular file";
+    else if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > kLargestFile)
+        read.why = "it is larger than any picture of the game";
+    else {
         const size_t want = static_cast<size_t>(st.st_size);
-        FileBytes read{std::unique_ptr<unsigned char[]>(new unsigned char[want]), 0};
-        while (read.size < want) {
-            const ssize_t got = ::read(fd, read.data.get() + read.size, want - read.size);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break; // cut short while it was read: the checks tell
-            read.size += static_cast<size_t>(got);
+        FileBytes got{std::unique_ptr<unsigned char[]>(new unsigned char[want]), 0};
+        while (got.size < want) {
+            const ssize_t n = ::read(fd, got.data.get() + got.size, want - got.size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break; // cut short while it was read: the checks tell
+            got.size += static_cast<size_t>(n);
         }
-        bytes = std::move(read);
+        read.bytes = std::move(got);
     }
     close(fd);
-    return bytes;
+    return read;
 }
 
 /// "<family hash>-<width>x<height>.pic" taken apart; false for any other name.
@@ -96,40 +106,58 @@ PictureCache::~PictureCache() {
     Prune();
 }
 
-std::string PictureCache::PathOf(std::uint64_t hash, int width, int height) const {
+std::string PictureCache::NameOf(std::uint64_t hash, int width, int height) {
     char name[64];
     std::snprintf(name, sizeof name, "/%016" PRIx64 "-%dx%d%s", hash, width, height, kSuffix);
-    return folder_ + name;
+    return name;
 }
 
-std::optional<KeptPicture> PictureCache::Load(const std::string& recipe, int width, int height) {
+std::optional<KeptPicture> PictureCache::Load(const std::string& recipe, int width, int height,
+                                              PictureLimit limit) {
     KeptPicture picture;
     const PixelRoom room = [&picture](int w, int h) {
         picture.pixels = Pixels(w, h);
         return picture.pixels.argb.data();
     };
-    const std::optional<ReadPicture> read = LoadInto(recipe, width, height, room);
+    const std::optional<ReadPicture> read = LoadInto(recipe, width, height, limit, room);
     if (!read) return std::nullopt;
     picture.body = read->body;
     return picture;
 }
 
 std::optional<ReadPicture> PictureCache::LoadInto(const std::string& recipe, int width, int height,
-                                                  const PixelRoom& room) {
+                                                  PictureLimit limit, const PixelRoom& room) {
     if (!enabled()) return std::nullopt;
     const std::string family = version_ + recipe;
-    const std::string path = PathOf(HashOf(family), width, height);
-    const std::optional<FileBytes> bytes = ReadWhole(path);
-    if (!bytes) return std::nullopt;
-    std::string why;
+    const std::string name = NameOf(HashOf(family), width, height);
+    bool missing = false;
     std::optional<ReadPicture> picture =
-        DecodePicture(bytes->span(), family, width, height, room, why);
-    if (!picture) {
-        log_(path, "pictures: ignoring " + path + " (" + why + "); painting it again");
+        Read(folder_ + name, family, width, height, limit, room, missing);
+    if (picture) used_.insert(folder_ + name);
+    // Not kept by this player yet: perhaps painted when the game was built.
+    if (!picture && missing && !shipped_.empty())
+        picture = Read(shipped_ + name, family, width, height, limit, room, missing);
+    return picture;
+}
+
+std::optional<ReadPicture> PictureCache::Read(const std::string& path, const std::string& family,
+                                              int width, int height, PictureLimit limit,
+                                              const PixelRoom& room, bool& missing) {
+    const FileRead read = ReadWhole(path);
+    missing = !read.bytes && read.why.empty();
+    if (!read.bytes) {
+        if (!missing) Ignore(path, read.why);
         return std::nullopt;
     }
-    used_.insert(path);
+    std::string why;
+    std::optional<ReadPicture> picture =
+        DecodePicture(read.bytes->span(), family, width, height, limit, room, why);
+    if (!picture) Ignore(path, why);
     return picture;
+}
+
+void PictureCache::Ignore(const std::string& path, const std::string& why) {
+    log_(path, "pictures: ignoring " + path + " (" + why + "); painting it again");
 }
 
 void PictureCache::Store(const std::string& recipe, int width, int height,
@@ -137,7 +165,7 @@ void PictureCache::Store(const std::string& recipe, int width, int height,
     if (!enabled() || picture.pixels.empty()) return;
     const std::string family = version_ + recipe;
     const std::uint64_t hash = HashOf(family);
-    const std::string path = PathOf(hash, width, height);
+    const std::string path = folder_ + NameOf(hash, width, height);
     // Written aside under a name no other writer uses (another copy of the game, another
     // renderer in this one) and renamed: a reader never sees half a file.
     static std::atomic<unsigned> written{0};
@@ -166,11 +194,15 @@ std::vector<std::pair<int, int>> PictureCache::Sizes(const std::string& recipe) 
 
 void PictureCache::ReadListing() {
     listed_ = true;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::uint64_t hash = 0;
-        int w = 0, h = 0;
-        if (ParseName(it->path().filename().string(), hash, w, h)) sizes_[hash].emplace_back(w, h);
+    for (const std::string& folder : {folder_, shipped_}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !folder.empty() && !ec && it != end;
+             it.increment(ec)) {
+            std::uint64_t hash = 0;
+            int w = 0, h = 0;
+            if (ParseName(it->path().filename().string(), hash, w, h))
+                sizes_[hash].emplace_back(w, h);
+        }
     }
 }
 

@@ -33,6 +33,13 @@ struct ReadPicture {
     bool opaque = false;
 };
 
+/// The largest picture, in pixels a side, that a request can use: a kept file claiming more
+/// is refused before any room is made for it. The painters make no picture larger than this
+/// default (a text block is cut at 4096 pixels a side).
+struct PictureLimit {
+    int width = 4160, height = 4160;
+};
+
 /// Pictures painted in an earlier run (shapes, texts, emoji), kept on disk by everything they
 /// were painted from, so that a launch shows its first frame without painting. A picture
 /// belongs to a family (all it was painted from but its size) and has a size in the family's
@@ -47,6 +54,9 @@ class PictureCache {
     /// the longest unused files going first when the cache closes.
     void Open(const std::string& folder, const std::string& version, LogFn log,
               std::uint64_t budget = kDefaultBudget);
+    /// Also reads the pictures of `folder` (painted when the game was built), where the
+    /// folder opened has none of its own; nothing is ever written there.
+    void Ship(const std::string& folder) { shipped_ = folder; }
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -54,21 +64,26 @@ class PictureCache {
     static constexpr std::uint64_t kDefaultBudget = 96ull << 20;
 
     bool enabled() const { return !folder_.empty(); }
-    std::optional<KeptPicture> Load(const std::string& family, int width, int height);
+    std::optional<KeptPicture> Load(const std::string& family, int width, int height,
+                                    PictureLimit limit = {});
     /// The same with the pixels read into `room` (a texture's own memory, say), so that
     /// they are not held twice on their way.
     std::optional<ReadPicture> LoadInto(const std::string& family, int width, int height,
-                                        const PixelRoom& room);
+                                        PictureLimit limit, const PixelRoom& room);
     void Store(const std::string& family, int width, int height, const KeptPicture& picture);
     /// The sizes kept of a family, as the folder held them when first asked.
     std::vector<std::pair<int, int>> Sizes(const std::string& family);
 
   private:
-    std::string PathOf(std::uint64_t familyHash, int width, int height) const;
+    static std::string NameOf(std::uint64_t familyHash, int width, int height);
+    std::optional<ReadPicture> Read(const std::string& path, const std::string& family, int width,
+                                    int height, PictureLimit limit, const PixelRoom& room,
+                                    bool& missing);
+    void Ignore(const std::string& path, const std::string& why);
     void ReadListing();
     void Prune() const;
 
-    std::string folder_, version_;
+    std::string folder_, version_, shipped_;
     std::uint64_t budget_ = kDefaultBudget;
     LogOnce log_;
     bool listed_ = false;

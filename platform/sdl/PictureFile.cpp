@@ -7,10 +7,11 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'W', 'O', 'B', 'P', 'I', 'C', '2', '\n'};
+constexpr char kMagic[8] = {'W', 'O', 'B', 'P', 'I', 'C', '3', '\n'};
 constexpr std::uint32_t kRun = 0x80000000u;
-/// No picture of the game comes near this; a larger one in a file is damage.
-constexpr std::uint32_t kLargestSide = 8192, kLongestFamily = 1u << 16;
+constexpr std::uint32_t kLongestFamily = 1u << 16;
+/// The check of the whole file, at its end.
+constexpr size_t kCheckBytes = sizeof(std::uint64_t);
 
 struct Writer {
     std::vector<unsigned char>& out;
@@ -107,19 +108,31 @@ bool DecodeRuns(Reader& r, std::uint32_t* px, size_t size, std::uint32_t& all) {
     return r.at == r.in.size();
 }
 
-/// A check of the pixels, four lanes at once.
-std::uint64_t ChecksumOf(const std::uint32_t* px, size_t size) {
+/// A check of bytes, eight at a time in four lanes: every byte of a kept file but the check
+/// itself, so that no flipped bit anywhere in it goes unseen.
+std::uint64_t ChecksumOf(const unsigned char* bytes, size_t size) {
     std::uint64_t lane[4] = {14695981039346656037ull, 1, 2, 3};
-    const size_t words = size / 2;
+    const size_t words = size / 8;
     for (size_t i = 0; i < words; ++i) {
         std::uint64_t w = 0;
-        std::memcpy(&w, px + i * 2, 8);
+        std::memcpy(&w, bytes + i * 8, 8);
         lane[i & 3] = (lane[i & 3] ^ w) * 1099511628211ull;
     }
-    std::uint64_t h = size % 2 ? px[size - 1] : 0;
+    std::uint64_t h = size;
+    for (size_t i = words * 8; i < size; ++i)
+        h = (h ^ bytes[i]) * 1099511628211ull;
     for (std::uint64_t l : lane)
         h = (h ^ l ^ (l >> 31)) * 1099511628211ull;
     return h;
+}
+
+/// Whether the file's closing check matches all that comes before it.
+bool CheckHolds(std::span<const unsigned char> bytes) {
+    if (bytes.size() < kCheckBytes) return false;
+    const size_t body = bytes.size() - kCheckBytes;
+    std::uint64_t kept = 0;
+    std::memcpy(&kept, bytes.data() + body, kCheckBytes);
+    return kept == ChecksumOf(bytes.data(), body);
 }
 
 } // namespace
@@ -138,20 +151,28 @@ std::vector<unsigned char> EncodePicture(const std::string& family, int width, i
     w.Value(static_cast<std::int32_t>(picture.pixels.height));
     for (float b : picture.body)
         w.Value(b);
-    w.Value(ChecksumOf(picture.pixels.argb.data(), picture.pixels.argb.size()));
     const bool grey = IsOpaqueGrey(picture.pixels.argb);
     w.Value(grey ? Packing::OpaqueGrey : Packing::Runs);
     if (grey)
         EncodeGrey(picture.pixels.argb, w);
     else
         EncodeRuns(picture.pixels.argb, w);
+    w.Value(ChecksumOf(out.data(), out.size()));
     return out;
 }
 
-std::optional<ReadPicture> DecodePicture(std::span<const unsigned char> bytes,
-                                         const std::string& family, int width, int height,
-                                         const PixelRoom& room, std::string& why) {
-    Reader r{bytes};
+namespace {
+
+/// What a file's header says of the picture it holds.
+struct Header {
+    ReadPicture picture;
+    Packing packing = Packing::Runs;
+};
+
+// Reads the header; nothing with `why` set when it is not a picture of this family and size,
+// or holds more pixels than such a picture can have.
+std::optional<Header> ReadHeader(Reader& r, const std::string& family, int width, int height,
+                                 PictureLimit limit, std::string& why) {
     char magic[sizeof kMagic];
     std::uint32_t familySize = 0;
     if (!r.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0 ||
@@ -160,39 +181,55 @@ std::optional<ReadPicture> DecodePicture(std::span<const unsigned char> bytes,
         return std::nullopt;
     }
     std::string kept(familySize, '\0');
-    std::int32_t w = 0, h = 0, pw = 0, ph = 0;
+    std::int32_t w = 0, h = 0;
     if (!r.Bytes(kept.data(), familySize) || !r.Value(w) || !r.Value(h) || kept != family ||
         w != width || h != height) {
         why = "it holds another picture";
         return std::nullopt;
     }
-    ReadPicture picture;
-    std::uint64_t check = 0;
-    bool ok = r.Value(pw) && r.Value(ph) && pw > 0 && ph > 0 &&
-              static_cast<std::uint32_t>(pw) <= kLargestSide &&
-              static_cast<std::uint32_t>(ph) <= kLargestSide;
-    for (float& b : picture.body)
+    Header header;
+    ReadPicture& p = header.picture;
+    bool ok = r.Value(p.width) && r.Value(p.height);
+    for (float& b : p.body)
         ok = ok && r.Value(b);
-    Packing packing = Packing::Runs;
-    if (!ok || !r.Value(check) || !r.Value(packing) ||
-        (packing != Packing::OpaqueGrey && packing != Packing::Runs)) {
+    if (!ok || !r.Value(header.packing) ||
+        (header.packing != Packing::OpaqueGrey && header.packing != Packing::Runs)) {
         why = "it is cut short or damaged";
         return std::nullopt;
     }
-    std::uint32_t* px = room(pw, ph);
+    if (p.width <= 0 || p.height <= 0 || p.width > limit.width || p.height > limit.height) {
+        why = "it claims " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+              " pixels, more than such a picture can have";
+        return std::nullopt;
+    }
+    return header;
+}
+
+} // namespace
+
+std::optional<ReadPicture> DecodePicture(std::span<const unsigned char> bytes,
+                                         const std::string& family, int width, int height,
+                                         PictureLimit limit, const PixelRoom& room,
+                                         std::string& why) {
+    Reader r{bytes.first(bytes.size() - std::min(bytes.size(), kCheckBytes))};
+    std::optional<Header> header = ReadHeader(r, family, width, height, limit, why);
+    if (!header) return std::nullopt;
+    // The whole file is checked before its pixels are given any room.
+    if (!CheckHolds(bytes)) {
+        why = "it is cut short or damaged";
+        return std::nullopt;
+    }
+    ReadPicture& picture = header->picture;
+    std::uint32_t* px = room(picture.width, picture.height);
     if (!px) {
         why = "there is no room for its pixels";
         return std::nullopt;
     }
-    picture.width = pw;
-    picture.height = ph;
-    const size_t size = static_cast<size_t>(pw) * static_cast<size_t>(ph);
+    const size_t size = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
     std::uint32_t all = ~0u;
-    if (packing == Packing::OpaqueGrey)
-        ok = DecodeGrey(r, px, size);
-    else
-        ok = DecodeRuns(r, px, size, all);
-    if (!ok || ChecksumOf(px, size) != check) {
+    const bool ok = header->packing == Packing::OpaqueGrey ? DecodeGrey(r, px, size)
+                                                           : DecodeRuns(r, px, size, all);
+    if (!ok) {
         why = "it is cut short or damaged";
         return std::nullopt;
     }

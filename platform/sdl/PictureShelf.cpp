@@ -12,9 +12,9 @@ ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture) {
 }
 
 PictureShelf::PictureShelf(SDL_Renderer* renderer, PictureCache& disk, size_t maxEntries,
-                           size_t maxBytes)
-    : renderer_(renderer), disk_(disk), memory_(maxEntries, maxBytes, kKeepFrames),
-      readInPlace_(RendersOnCpu(renderer)) {}
+                           size_t maxBytes, Limit limit)
+    : renderer_(renderer), disk_(disk), limit_(std::move(limit)),
+      memory_(maxEntries, maxBytes, kKeepFrames), readInPlace_(RendersOnCpu(renderer)) {}
 
 std::string PictureShelf::KeyOf(const std::string& family, Size size) {
     return family + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
@@ -32,8 +32,9 @@ PictureShelf::Found PictureShelf::Keep(const std::string& family, Size size, She
 }
 
 std::optional<ShelvedPicture> PictureShelf::FromDisk(const std::string& family, Size size) {
+    const PictureLimit limit = limit_ ? limit_(size) : PictureLimit{};
     if (!readInPlace_) {
-        const std::optional<KeptPicture> kept = disk_.Load(family, size.width, size.height);
+        const std::optional<KeptPicture> kept = disk_.Load(family, size.width, size.height, limit);
         if (!kept) return std::nullopt;
         return Shelve(renderer_, *kept);
     }
@@ -44,7 +45,8 @@ std::optional<ShelvedPicture> PictureShelf::FromDisk(const std::string& family, 
         open = OpenNewTexture(renderer_, w, h);
         return open.pixels;
     };
-    const std::optional<ReadPicture> read = disk_.LoadInto(family, size.width, size.height, room);
+    const std::optional<ReadPicture> read =
+        disk_.LoadInto(family, size.width, size.height, limit, room);
     TexturePtr texture = Finished(std::move(open));
     if (!read || !texture) return std::nullopt;
     return ShelvedPicture{std::move(texture), read->width, read->height, read->body, read->opaque};
@@ -63,7 +65,16 @@ PictureShelf::Found PictureShelf::Get(const std::string& family, Size size, cons
         return Keep(family, size, std::move(*kept), false, !settled);
     if (!settled)
         if (const Found near = NearOnDisk(family, size); near.picture) return near;
+    if (budget_ && !budget_->CanPaint()) {
+        // This frame has painted enough: a near size stands in, or the picture waits.
+        budget_->deferred = true;
+        const auto have = [&](Size s) { return memory_.Contains(KeyOf(family, s)); };
+        if (const std::optional<Size> near = standIns_.NearestAtHand(family, size, have))
+            return {memory_.FindInPassing(KeyOf(family, *near)), *near, true};
+        return {nullptr, size, false, true};
+    }
     const KeptPicture painted = paint();
+    if (budget_) budget_->painted = true;
     if (painted.pixels.empty()) return {}; // nothing to paint it from
     ++painted_;
     disk_.Store(family, size.width, size.height, painted);

@@ -49,6 +49,15 @@ Premul SampleClear(const Pixels& src, float fx, float fy) {
                ty);
 }
 
+/// Whether the four pixels from (x0, y0) to (x0 + 1, y0 + 1) are all clear (or outside).
+bool AllClear(const Pixels& src, int x0, int y0) {
+    for (int y = y0; y <= y0 + 1; ++y)
+        for (int x = x0; x <= x0 + 1; ++x)
+            if (x >= 0 && y >= 0 && x < src.width && y < src.height && (src.at(x, y) >> 24) != 0)
+                return false;
+    return true;
+}
+
 /// `src` over the pixels of `dst` inside `within`, its top-left corner at (x, y).
 void CompositeClipped(Pixels& dst, const Pixels& src, int x, int y, float opacity,
                       PixelRect within) {
@@ -140,6 +149,10 @@ Pixels Rotated(const Pixels& src, float degrees) {
                         dy = static_cast<float>(y) + 0.5f - ocy;
             const float sx = dx * cs + dy * sn + w / 2 - 0.5f,
                         sy = -dx * sn + dy * cs + h / 2 - 0.5f;
+            // Most of a turned letter's box is clear: where all four pixels sampled are, so
+            // is the result, and the picture already is.
+            if (AllClear(src, static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy))))
+                continue;
             out.at(x, y) = Store(SampleClear(src, sx, sy));
         }
     return out;
@@ -152,6 +165,12 @@ void Tint(Pixels& px, float r, float g, float b) {
                      static_cast<float>(p >> 8 & 255) / 255.f * g,
                      static_cast<float>(p & 255) / 255.f * b);
     }
+}
+
+void TintAsModulated(Pixels& px, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    for (std::uint32_t& p : px.argb)
+        p = (p & 0xFF000000u) | ((p >> 16 & 255) * r / 255) << 16 |
+            ((p >> 8 & 255) * g / 255) << 8 | (p & 255) * b / 255;
 }
 
 } // namespace engine::sdl

@@ -49,5 +49,8 @@ Pixels Resized(Pixels&& src, int width, int height);
 Pixels Rotated(const Pixels& src, float degrees);
 /// Every pixel's colour multiplied by the given one (components 0..1), alpha kept.
 void Tint(Pixels& px, float r, float g, float b);
+/// The same with a colour of whole components, each product rounded down as SDL's own
+/// colour modulation rounds it: a picture so tinted draws as the untinted one modulated.
+void TintAsModulated(Pixels& px, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 } // namespace engine::sdl

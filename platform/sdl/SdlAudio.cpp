@@ -74,8 +74,15 @@ void SdlAudio::Open() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlAudio::EndWithTheProgram() {
+    if (!device_) return;
+    // Paused under the device's lock: its callback has returned and is not called again.
+    SDL_PauseAudioDevice(device_, 1);
+    leaveOpen_ = leftOpen_ = true;
+}
+
 SdlAudio::~SdlAudio() {
-    if (device_) SDL_CloseAudioDevice(device_);
+    if (device_ && !leaveOpen_) SDL_CloseAudioDevice(device_);
 }
 
 std::string SdlAudio::PathOf(const std::string& key) {

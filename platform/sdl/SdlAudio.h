@@ -41,6 +41,12 @@ class SdlAudio : public AudioDevice {
 
     /// Opens the device now, if that was left for later.
     void Open();
+    /// The program is ending: the device falls silent now and is left open for the process's
+    /// end to close, so that leaving does not wait on its thread's last buffers (SDL's close
+    /// waits out two of them). See StopSdl.
+    void EndWithTheProgram();
+    /// Whether a device was left open so.
+    static bool AnyLeftOpen() { return leftOpen_; }
     bool ok() const { return !failed_; }
     VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override;
@@ -74,6 +80,8 @@ class SdlAudio : public AudioDevice {
     LogOnce log_;
     SDL_AudioDeviceID device_ = 0;
     bool failed_ = false;
+    bool leaveOpen_ = false;
+    static inline bool leftOpen_ = false;
     std::map<std::string, KeptSound> sounds_;
     std::size_t decodedBytes_ = 0;
     std::uint64_t plays_ = 0;

@@ -52,14 +52,20 @@ bool OnScreenSize(float pixels) {
 
 /// A picture drawn within a pixel and a half of its own size is drawn at its own size, on
 /// whole pixels, centred where it was to go: the difference cannot be seen.
-SDL_FRect AtOwnSizeIfNear(SDL_Texture* texture, const SDL_FRect& dst) {
+SDL_FRect AtOwnSizeIfNear(SDL_Texture* texture, const SDL_FRect& dst, bool& stretched) {
     int w = 0, h = 0;
+    stretched = true;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return dst;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const auto near = [](float want, float own) {
         return std::fabs(want - own) <= std::min(1.5f, want / 4);
     };
-    if (!near(dst.w, fw) || !near(dst.h, fh)) return dst;
+    if (!near(dst.w, fw) || !near(dst.h, fh)) {
+        // SDL copies a size it truncates to the picture's own without stretching.
+        stretched = static_cast<int>(dst.w) != w || static_cast<int>(dst.h) != h;
+        return dst;
+    }
+    stretched = false;
     return {std::round(dst.x + (dst.w - fw) / 2), std::round(dst.y + (dst.h - fh) / 2), fw, fh};
 }
 
@@ -83,8 +89,11 @@ std::string PaintVersion() {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetLocator& assets, LogFn log,
                          const std::string& pictureFolder)
     : renderer_(renderer), log_(log), fonts_(assets, log), sprites_(renderer, fonts_, disk_, log),
-      texts_(renderer, fonts_, disk_) {
+      texts_(renderer, fonts_, disk_), patchable_(RendersOnCpu(renderer)) {
+    sprites_.PaintWithin(&budget_);
+    texts_.PaintWithin(&budget_);
     if (!pictureFolder.empty()) disk_.Open(pictureFolder, PaintVersion(), log);
+    disk_.Ship(AssetLocator::ShippedPictures());
     size_ = ScreenSize();
 }
 
@@ -107,16 +116,15 @@ void SdlRenderer::BeginFrame(Color clear) {
     frame_.Begin(clear, size_);
 }
 
-void SdlRenderer::DrawRecorded() {
-    ++presented_;
-    sprites_.NextFrame(presented_);
-    texts_.NextFrame(presented_);
+void SdlRenderer::ResolveRecorded() {
+    ++resolved_;
+    sprites_.NextFrame(resolved_);
+    texts_.NextFrame(resolved_);
+    budget_.NextFrame();
+    // The first frame has nothing to show meanwhile: it paints all it needs.
+    budget_.limit = presented_ == 0 ? std::nullopt : paintLimit_;
     standInDrawn_ = false;
-    ApplyClip(std::nullopt);
-    const Color clear = frame_.clear();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    ops_.clear();
     for (std::size_t i = 0; i < frame_.size(); ++i)
         std::visit(
             [this](const auto& call) {
@@ -128,37 +136,188 @@ void SdlRenderer::DrawRecorded() {
             frame_.at(i));
 }
 
-// The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
-bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
-    std::optional<SDL_Rect> want;
-    if (clip) {
-        const auto left = static_cast<int>(std::lround(clip->x));
-        const auto right = static_cast<int>(std::lround(clip->x + clip->width));
-        const auto top = static_cast<int>(std::lround(size_.y - clip->y - clip->height));
-        const auto bottom = static_cast<int>(std::lround(size_.y - clip->y));
-        if (right <= left || bottom <= top) return false;
-        want = SDL_Rect{left, top, right - left, bottom - top};
+// The parts of the screen to draw again; the whole screen when all of it is drawn.
+std::vector<SDL_Rect> SdlRenderer::PartsToDraw() {
+    const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    const SDL_Rect all{0, 0, screen.x, screen.y};
+    // The screen keeps the frame before (the CPU's, or the GPU's copy): only what changed.
+    const bool keeps = patchable_ || (screenCopy_ && copyHolds_);
+    if (!keeps || fullRedraw_ || presented_ == 0 || !shown_.SameScreen(frame_)) return {all};
+    std::vector<SDL_Rect> parts = ChangedParts(ops_, shownOps_, screen);
+    if (patchable_ || parts.empty()) return parts;
+    // A GPU pays for each part a draw of every op in it: a few parts at most, then one.
+    if (parts.size() > kMostGpuParts) {
+        SDL_Rect around = parts.front();
+        for (const SDL_Rect& p : parts)
+            SDL_UnionRect(&around, &p, &around);
+        parts = {around};
     }
-    const bool same = want.has_value() == clip_.has_value() &&
-                      (!want || (want->x == clip_->x && want->y == clip_->y &&
-                                 want->w == clip_->w && want->h == clip_->h));
-    if (same) return true;
-    clip_ = want;
-    SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
+    double share = 0;
+    for (const SDL_Rect& p : parts)
+        share += static_cast<double>(p.w) * p.h / (size_.x * size_.y);
+    return share <= kMostGpuShare ? parts : std::vector<SDL_Rect>{all};
+}
+
+void SdlRenderer::DrawOps(const std::vector<SDL_Rect>& parts) {
+    const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    const bool whole = parts.size() == 1 && parts[0].w >= screen.x && parts[0].h >= screen.y &&
+                       parts[0].x <= 0 && parts[0].y <= 0;
+    const Color clear = frame_.clear();
+    if (whole) {
+        SetClip(std::nullopt);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        for (const DrawOp& op : ops_)
+            Submit(op, op.clip);
+        lastPatched_ = 1;
+        return;
+    }
+    lastPatched_ = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    for (const SDL_Rect& part : parts) {
+        lastPatched_ += static_cast<double>(part.w) * part.h / (size_.x * size_.y);
+        SetClip(part);
+        SDL_RenderFillRect(renderer_, &part);
+    }
+    // Op by op, so that each pixel sees the ops in the frame's order whichever part it is in.
+    for (const DrawOp& op : ops_) {
+        if (op.DrawnWhole()) {
+            if (std::any_of(parts.begin(), parts.end(),
+                            [&](const SDL_Rect& p) { return SDL_HasIntersection(&p, &op.bounds); }))
+                Submit(op, std::nullopt);
+            continue;
+        }
+        for (const SDL_Rect& part : parts)
+            if (SDL_HasIntersection(&op.bounds, &part)) Submit(op, part);
+    }
+}
+
+// A GPU's screen forgets its frame once shown. Where little changes, the frame is drawn into
+// a texture the size of the screen, which keeps it, so that only the parts that changed are
+// drawn again there, and the texture is copied to the screen, one draw for all of it; a frame
+// that changes much is drawn straight to the screen, as the copy would only add to it.
+bool SdlRenderer::DrawOnScreenCopy(const std::vector<SDL_Rect>& parts) {
+    if (patchable_ || !SDL_RenderTargetSupported(renderer_)) return false;
+    const bool whole = parts.size() == 1 && parts[0].w >= static_cast<int>(size_.x) &&
+                       parts[0].h >= static_cast<int>(size_.y);
+    // A busy screen, drawn whole again and again, goes straight to the screen; every few
+    // frames one goes into the copy to see whether the screen has calmed down.
+    if (whole && (copyHolds_ ? lastPatched_ >= 1 : ++straightFrames_ % kCopyTries != 0)) {
+        copyHolds_ = false;
+        return false;
+    }
+    straightFrames_ = 0;
+    const int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+    int cw = 0, ch = 0;
+    if (!screenCopy_ || SDL_QueryTexture(screenCopy_.get(), nullptr, nullptr, &cw, &ch) != 0 ||
+        cw != w || ch != h) {
+        screenCopy_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (!screenCopy_) return false;
+        SDL_SetTextureBlendMode(screenCopy_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(screenCopy_.get(), SDL_ScaleModeNearest);
+        if (!whole) return false; // a new copy holds nothing yet
+    }
+    if (SDL_SetRenderTarget(renderer_, screenCopy_.get()) != 0) {
+        screenCopy_.reset();
+        return false;
+    }
+    copyHolds_ = true;
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
 }
 
-void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place) {
+void SdlRenderer::ShowScreenCopy() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, screenCopy_.get(), nullptr, nullptr);
+}
+
+void SdlRenderer::Submit(const DrawOp& op, const std::optional<SDL_Rect>& part) {
+    std::optional<SDL_Rect> clip = op.clip;
+    if (part && clip && !SDL_IntersectRect(&*part, &*clip, &*clip)) return;
+    SetClip(clip ? clip : part);
+    switch (op.kind) {
+    case DrawOp::Kind::FillRect:
+        // An opaque colour is set, not blended: the same pixels, without SDL's blend per pixel.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRectF(renderer_, &op.dst);
+        return;
+    case DrawOp::Kind::FillQuad: {
+        const SDL_Color c{op.color.r, op.color.g, op.color.b, op.color.a};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = {op.corners[static_cast<size_t>(i)], c, {0, 0}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+        return;
+    }
+    default:
+        break;
+    }
+    SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+    SDL_SetTextureAlphaMod(op.texture, op.color.a);
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    if (op.kind == DrawOp::Kind::Copy)
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
+    else
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.dst, op.angle, nullptr, op.flip);
+}
+
+void SdlRenderer::SetClip(const std::optional<SDL_Rect>& want) {
+    const bool same =
+        want.has_value() == clip_.has_value() && (!want || SDL_RectEquals(&*want, &*clip_));
+    if (same) return;
+    clip_ = want;
+    SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
+}
+
+// The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+    opClip_.reset();
+    if (!clip) return true;
+    const auto left = static_cast<int>(std::lround(clip->x));
+    const auto right = static_cast<int>(std::lround(clip->x + clip->width));
+    const auto top = static_cast<int>(std::lround(size_.y - clip->y - clip->height));
+    const auto bottom = static_cast<int>(std::lround(size_.y - clip->y));
+    if (right <= left || bottom <= top) return false;
+    opClip_ = SDL_Rect{left, top, right - left, bottom - top};
+    return true;
+}
+
+void SdlRenderer::AddOp(DrawOp op) {
+    op.clip = opClip_;
+    op.serial = SerialOf(op.texture);
+    op.bounds = BoundsOf(op);
+    if (op.bounds.w <= 0 || op.bounds.h <= 0) return;
+    ops_.push_back(op);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place, Color color,
+                       SDL_BlendMode blend) {
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(place.dst.w) * place.dst.h;
+    DrawOp op;
+    op.texture = texture;
+    op.color = color;
+    op.blend = blend;
     // The plain copy where nothing turns: the CPU renderer's turning path is far slower, and
     // so is its stretching, so a picture within a pixel of its place is copied at its size.
     if (std::fabs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE) {
-        const SDL_FRect dst = AtOwnSizeIfNear(texture, place.dst);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    } else
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &place.dst, place.angle, nullptr,
-                          place.flip);
+        op.dst = AtOwnSizeIfNear(texture, place.dst, op.stretched);
+    } else {
+        op.kind = DrawOp::Kind::Turned;
+        op.dst = place.dst;
+        op.angle = place.angle;
+        op.flip = place.flip;
+    }
+    AddOp(op);
 }
 
 void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
@@ -167,17 +326,19 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
     if (const std::optional<SDL_FRect> rect = frame.UprightRect()) {
         // On whole pixels: the pixels whose centres the quad covers, as the triangles fill.
         const float left = std::round(rect->x), top = std::round(rect->y);
-        const SDL_FRect snapped{left, top, std::round(rect->x + rect->w) - left,
-                                std::round(rect->y + rect->h) - top};
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &snapped);
+        DrawOp op;
+        op.kind = DrawOp::Kind::FillRect;
+        op.dst = {left, top, std::round(rect->x + rect->w) - left,
+                  std::round(rect->y + rect->h) - top};
+        op.color = color;
+        AddOp(op);
     } else {
-        const SDL_Color c{color.r, color.g, color.b, color.a};
-        SDL_Vertex v[4];
+        DrawOp op;
+        op.kind = DrawOp::Kind::FillQuad;
         for (int i = 0; i < 4; ++i)
-            v[i] = {frame.Corner(i), c, {0, 0}};
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+            op.corners[static_cast<size_t>(i)] = frame.Corner(i);
+        op.color = color;
+        AddOp(op);
     }
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(frame.width()) * frame.height();
@@ -185,12 +346,10 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
 
 void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
     if (!image.texture) return;
-    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(image.texture, color.a);
+    if (image.tinted) color = Color::White().WithAlpha(color.a);
     // An opaque picture drawn whole is copied, not blended: the paper covers the screen.
     const bool cover = image.opaque && color.a == 255 && std::fabs(place.angle) < 0.01;
-    SDL_SetTextureBlendMode(image.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Copy(image.texture, place);
+    Copy(image.texture, place, color, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
@@ -200,7 +359,7 @@ void SdlRenderer::PaintQuad(const QuadCommand& cmd) {
     if (cmd.sprite.empty()) return DrawPlain(frame, cmd.color);
     const SpriteKey key = ParseSpriteKey(cmd.sprite.key);
     const SpriteImage image =
-        sprites_.Get(key, {frame.width(), frame.height(), Unit(), cmd.preserveAspect});
+        sprites_.Get(key, {frame.width(), frame.height(), Unit(), cmd.preserveAspect, cmd.color});
     standInDrawn_ = standInDrawn_ || image.standIn;
     // The body fills the quad (or, keeping its shape, fits inside it); the rest reaches past.
     float bodyW = frame.width(), bodyH = frame.height();
@@ -239,19 +398,34 @@ void SdlRenderer::PaintText(const TextCommand& cmd) {
     const float y = (frame.height() - h) * static_cast<float>(RowAlign(cmd.align) + 1) / 2;
     Placement place = frame.Place(x, y, w, h);
     SnapIfUpright(place);
-    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(text.texture, cmd.color.a);
-    Copy(text.texture, place);
+    Copy(text.texture, place, Color::White().WithAlpha(cmd.color.a), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::EndFrame() {
     if (!redraw_ && presented_ > 0 && frame_.Same(shown_)) return; // nothing moved
-    DrawRecorded();
-    // A stand-in on screen is swapped for its exact picture within a few frames.
-    redraw_ = standInDrawn_;
+    ResolveRecorded();
+    // Pictures still to be painted (a level entered): the frame on the screen stays while
+    // they are, a few frames at most, rather than one frame painting them all.
+    if (budget_.deferred && presented_ > 0 && held_ < kMostHeldFrames) {
+        ++held_;
+        redraw_ = true;
+        draws_ = {};
+        return;
+    }
+    held_ = 0;
+    const std::vector<SDL_Rect> parts = PartsToDraw();
+    const bool onCopy = DrawOnScreenCopy(parts);
+    DrawOps(parts);
+    if (onCopy) ShowScreenCopy();
+    ++presented_;
+    // A stand-in on screen is swapped for its exact picture within a few frames, and a
+    // picture still to be painted is painted in the next.
+    redraw_ = standInDrawn_ || budget_.deferred;
+    fullRedraw_ = false;
     KeepFrame();
     SDL_RenderPresent(renderer_);
     std::swap(frame_, shown_);
+    std::swap(ops_, shownOps_);
     lastDraws_ = std::exchange(draws_, {});
     if (presented_ == 1 && onFirstPresent) onFirstPresent();
 }
@@ -290,7 +464,10 @@ bool SdlRenderer::SaveLastFrame(const std::string& path) {
 void SdlRenderer::ResetTextures() {
     sprites_.Clear();
     texts_.Clear();
-    redraw_ = true;
+    screenCopy_.reset();
+    ops_.clear();
+    shownOps_.clear();
+    redraw_ = fullRedraw_ = true;
 }
 
 } // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "SdlWindow.h"
 
+#include "SdlAudio.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -36,6 +38,11 @@ bool StartSdl(const LogFn& log) {
     }
     log("video: SDL cannot start: " + why);
     return false;
+}
+
+void StopSdl() {
+    if (!SdlAudio::AnyLeftOpen()) return SDL_Quit();
+    SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
 }
 
 bool IsHeadlessVideo() {

@@ -17,6 +17,9 @@ struct WindowOptions {
 /// Starts SDL's video and events with the phone's back key trapped; false (with a log line)
 /// when there is no video driver at all.
 bool StartSdl(const LogFn& log);
+/// Stops what StartSdl and the rest of the program started; a sound device left open for
+/// the process's end (SdlAudio::EndWithTheProgram) is not waited on.
+void StopSdl();
 /// The video driver draws nowhere a person can see (dummy, offscreen).
 bool IsHeadlessVideo();
 

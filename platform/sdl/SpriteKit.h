@@ -5,9 +5,13 @@
 #include "PictureShelf.h"
 #include "ShapePainter.h"
 #include "Textures.h"
+#include "base/Math.h"
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::sdl {
@@ -25,8 +29,10 @@ struct SpriteImage {
     SDL_Texture* texture = nullptr;
     float width = 0, height = 0;
     SDL_FRect body{};
-    bool opaque = false;  ///< no pixel lets anything through (the paper)
-    bool standIn = false; ///< painted for a near size while this one is moving
+    bool opaque = false;   ///< no pixel lets anything through (the paper)
+    bool standIn = false;  ///< painted for a near size while this one is moving
+    bool tinted = false;   ///< painted in the colour asked for: drawn without a colour of its own
+    bool deferred = false; ///< not painted yet (the frame's budget is spent): nothing to draw
 };
 
 /// How a wobble drawing sits: a small turn and an offset as a share of the quad's size. The
@@ -38,16 +44,19 @@ struct Wobble {
 Wobble WobbleOf(const SpriteKey& key);
 
 /// What a picture is asked for: the quad's size in screen pixels, `unit` pixels to a canvas
-/// unit, and whether the body keeps its own shape inside the quad.
+/// unit, whether the body keeps its own shape inside the quad, and the colour it is drawn in.
 struct SpriteSize {
     float width = 0, height = 0, unit = 1;
     bool keepShape = false;
+    Color tint = Color::White();
 };
 
 /// Makes and keeps the textures of the art kit, each made for the size it is drawn at, so
 /// the renderer copies it without stretching: emoji resampled from the colour emoji font's
 /// pictures, shapes painted. Both are kept on disk between launches when a picture cache is
-/// given, and let go once they have not been drawn for a while.
+/// given, and let go once they have not been drawn for a while. On the CPU renderer a picture
+/// drawn in an opaque colour that holds is painted in that colour: SDL's software blits are
+/// several times dearer with a colour to multiply by than without.
 class SpriteKit {
   public:
     SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk, LogFn log);
@@ -57,6 +66,11 @@ class SpriteKit {
     SpriteImage Get(const SpriteKey& key, const SpriteSize& size);
     /// A new frame is drawn: pictures left undrawn for long go.
     void NextFrame(std::uint64_t frame);
+    /// Paints within `budget` from now on (it outlives the kit).
+    void PaintWithin(PaintBudget* budget) {
+        emoji_.PaintWithin(budget);
+        shapes_.PaintWithin(budget);
+    }
     /// Drops every texture (the renderer lost them, or the art should be made again).
     void Clear();
     size_t shapeBytes() const { return shapes_.bytes(); }
@@ -69,7 +83,11 @@ class SpriteKit {
     };
     SpriteImage Emoji(const SpriteKey& key, const SpriteSize& size);
     SpriteImage Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size);
+    KeptPicture PaintWhiteShape(ShapeKind kind, const SpriteKey& key, int w, int h, float unit);
     SpriteImage Placeholder(const std::string& key);
+    /// The colour a picture of the family is painted in: the tint, when it is baked in.
+    std::optional<Color> BakedTint(const std::string& family, Color tint);
+    static std::string TintedFamily(const std::string& family, std::optional<Color> tint);
     Owned Upload(const Pixels& pixels, SDL_FRect body);
     KeptPicture PaintEmoji(const SpriteKey& key, PictureShelf::Size size, bool keepShape);
     const Pixels* EmojiSource(const std::string& glyph);
@@ -83,6 +101,22 @@ class SpriteKit {
     std::set<std::string> missing_; ///< emoji the font does not have
     Owned placeholder_;
     int paperLimit_; ///< the paper picture's largest side
+    /// The colours each family was drawn in lately, and the last frames that brought a new
+    /// one: a colour on the move (a fade of its tint) brings one a frame, and is drawn by
+    /// modulating rather than painted a frame at a time; a few colours that hold (confetti)
+    /// are each painted once.
+    struct TintSeen {
+        struct Colour {
+            Color colour;
+            std::uint64_t first = 0, last = 0; ///< frames it was first and last drawn in
+        };
+        std::vector<Colour> colours;
+        std::array<std::uint64_t, 3> newAt{}; ///< frames a new colour came
+        std::uint64_t born = 0, seen = 0;     ///< the family's first and last frames
+    };
+    bool bakeTints_;
+    std::unordered_map<std::string, TintSeen> tints_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace engine::sdl

@@ -29,7 +29,7 @@ TextImage TextPictures::Get(const std::string& text, const std::string& font, in
             const float w = static_cast<float>(px.width), h = static_cast<float>(px.height);
             return KeptPicture{std::move(px), {0, 0, w, h}};
         });
-    if (!found.picture) return {}; // nothing to paint it with
+    if (!found.picture) return {.deferred = found.deferred}; // or nothing to paint it with
     const ShelvedPicture& p = *found.picture;
     return {p.texture.get(), static_cast<float>(p.width), static_cast<float>(p.height),
             found.size.width, found.standIn};

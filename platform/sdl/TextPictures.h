@@ -15,6 +15,7 @@ struct TextImage {
     float width = 0, height = 0;
     int paintedSize = 0;
     bool standIn = false;
+    bool deferred = false; ///< not painted yet (the frame's budget is spent)
 };
 
 /// The pictures of the texts on screen: each painted once for its words, face, size, colour
@@ -27,6 +28,7 @@ class TextPictures {
     TextImage Get(const std::string& text, const std::string& font, int renderSize, float wrapWidth,
                   int lineAlign, Color color);
     void NextFrame(std::uint64_t frame) { shelf_.NextFrame(frame); }
+    void PaintWithin(PaintBudget* budget) { shelf_.PaintWithin(budget); }
     void Clear() { shelf_.Clear(); }
     size_t painted() const { return shelf_.painted(); }
 

@@ -9,6 +9,9 @@ namespace {
 void SetUpToDraw(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // A number of its own: the memory of a texture let go may hold the next one made.
+    static std::uintptr_t made = 0;
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++made));
 }
 
 } // namespace
@@ -21,6 +24,10 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, const Pixels& pixels) {
     SDL_UpdateTexture(texture.get(), nullptr, pixels.argb.data(), pixels.width * 4);
     SetUpToDraw(texture.get());
     return texture;
+}
+
+std::uintptr_t SerialOf(SDL_Texture* texture) {
+    return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
 
 bool RendersOnCpu(SDL_Renderer* renderer) {

@@ -19,6 +19,8 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 /// A finished picture as a texture: alpha blended, smoothly filtered when scaled.
 TexturePtr MakeTexture(SDL_Renderer* renderer, const Pixels& pixels);
+/// The number a texture made here was given: no two textures of a run share one.
+std::uintptr_t SerialOf(SDL_Texture* texture);
 /// Whether the renderer draws on the CPU, where a texture is plain memory.
 bool RendersOnCpu(SDL_Renderer* renderer);
 /// A new texture held open for its pixels to be written in place, rows `width` pixels
@@ -59,7 +61,9 @@ template <class Value> class LruCache {
         order_.push_front({key, std::move(value), bytes, frame_, passingFrames.value_or(keep_)});
         index_[key] = order_.begin();
         bytes_ += bytes;
-        while (order_.size() > 1 && (order_.size() > maxEntries_ || bytes_ > maxBytes_))
+        // What this frame has drawn stays until it is shown, over the limits if need be.
+        while (order_.size() > 1 && (order_.size() > maxEntries_ || bytes_ > maxBytes_) &&
+               order_.back().used != frame_)
             Erase(std::prev(order_.end()));
         return order_.front().value;
     }

@@ -9,12 +9,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -113,6 +115,73 @@ TEST(KeptPictures, DamagedOrForeignFilesArePaintedAgainWithOneLineEach) {
     }
 }
 
+/// Where a kept file's header keeps a field: after the magic, the family's length and the
+/// family come the size asked for, the picture's size, and its body rect.
+size_t HeaderField(const std::string& bytes, size_t afterFamily) {
+    std::uint32_t familySize = 0;
+    std::memcpy(&familySize, bytes.data() + 8, sizeof familySize);
+    return 12 + familySize + afterFamily;
+}
+
+// Files crafted to be trusted: each is skipped with one line and never drawn or believed.
+TEST(KeptPictures, CraftedFilesAreSkippedWithOneLineEachAndNeverBelieved) {
+    using Craft = std::function<void(const std::string& file)>;
+    struct Case {
+        const char* name;
+        Craft craft;
+        const char* why;
+        /// The picture painted again takes the file's place (a folder may stay in the way).
+        std::optional<bool> mendedByPainting;
+    };
+    const std::vector<Case> cases{
+        {"a byte of its body rect flipped",
+         [](const std::string& f) {
+             std::string bytes = apptest::ReadFile(f);
+             bytes[HeaderField(bytes, 16) + 1] ^= 0x40;
+             apptest::WriteFile(f, bytes);
+         },
+         "damaged", true},
+        {"claiming 8192 x 8192 pixels",
+         [](const std::string& f) {
+             std::string bytes = apptest::ReadFile(f);
+             const std::int32_t huge[2] = {8192, 8192};
+             std::memcpy(bytes.data() + HeaderField(bytes, 8), huge, sizeof huge);
+             apptest::WriteFile(f, bytes);
+         },
+         "more than such a picture can have", true},
+        {"a folder under its name",
+         [](const std::string& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         "not a regular file", std::nullopt},
+        {"larger than any picture", [](const std::string& f) { fs::resize_file(f, 65u << 20); },
+         "larger than any picture", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::ScratchDir dir;
+        const std::vector<Uint32> first = FirstLaunchPixels(dir / "pictures");
+        const std::vector<fs::path> files = KeptFiles(dir / "pictures");
+        ASSERT_EQ(files.size(), 6u);
+        for (const fs::path& f : files)
+            c.craft(f.string());
+        {
+            SdlBytesHeld held;
+            KitScreen crafted(dir / "pictures");
+            DrawFrames(crafted, 1, DrawScene);
+            EXPECT_TRUE(crafted.Pixels() == first);
+            EXPECT_EQ(crafted.CountLog("pictures: ignoring"), 6);
+            EXPECT_EQ(crafted.CountLog(c.why), 6);
+            EXPECT_LT(held.peak(), 32u << 20) << "room was made for what a file claimed";
+        }
+        if (!c.mendedByPainting) continue;
+        KitScreen next(dir / "pictures");
+        DrawFrames(next, 1, DrawScene);
+        EXPECT_EQ(next.CountLog("pictures: ignoring") == 0, *c.mendedByPainting);
+    }
+}
+
 // Two copies of the game painting into one folder at once: every file either copy leaves is
 // whole, and the next launch reads all of them. (One data folder takes one game at a time, so
 // the second copy plays on a folder of its own whose pictures folder is the first one's.)
@@ -142,7 +211,11 @@ TEST(KeptPictures, TwoCopiesAtOnceLeaveOnlyWholePictures) {
 TEST(KeptPictures, APipeUnderAPictureNameIsPaintedOverWithoutWaiting) {
     apptest::ScratchDir dir;
     const std::vector<Uint32> first = FirstLaunchPixels(dir / "pictures");
-    const std::vector<fs::path> files = KeptFiles(dir / "pictures");
+    // A picture the draw reads: not the font's picture of the emoji, which is read only to
+    // resample the emoji when that is not kept.
+    std::vector<fs::path> files = KeptFiles(dir / "pictures");
+    std::erase_if(files,
+                  [](const fs::path& f) { return f.filename().string().ends_with("-0x0.pic"); });
     ASSERT_FALSE(files.empty());
     const fs::path pipe = files.front();
     fs::remove(pipe);
@@ -306,7 +379,8 @@ TEST(TextureLifetime, EmojiPaintedFromTheFontLeaveNoGlyphsBehind) {
     DrawFrames(screen, 1, DrawScene); // the letter painter and the emoji font are open
     SdlBytesHeld held;
     DrawFrames(screen, 1, [&](Renderer& r) {
-        std::istringstream emoji("🍎 🐱 ⚽ 🎈 🍌 🐘 🚗 🌳 🏠 🐟 🍕 🎁 🔑 📱 🐶 🌙 🍉 🚲 🧊 "
+        std::istringstream emoji("🍎 🐱 ⚽ 🎈 🍌 🐘 🚗 🌳 🏠 🐟 🍕 🎁 🔑 📱 🐶 🌙 🍉 🚲 "
+                                 "🧊 "
                                  "🎸");
         float x = 0;
         for (std::string e; emoji >> e;) {

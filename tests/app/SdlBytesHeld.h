@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <unordered_map>
@@ -28,6 +29,11 @@ class SdlBytesHeld {
         std::lock_guard lock(mutex_);
         return held_;
     }
+    /// The most bytes held at once while this lived.
+    std::size_t peak() const {
+        std::lock_guard lock(mutex_);
+        return peak_;
+    }
 
   private:
     void Took(void* block, std::size_t size) {
@@ -35,6 +41,7 @@ class SdlBytesHeld {
         std::lock_guard lock(mutex_);
         sizes_[block] = size;
         held_ += size;
+        peak_ = std::max(peak_, held_);
     }
     void Gave(void* block) {
         std::lock_guard lock(mutex_);
@@ -71,7 +78,7 @@ class SdlBytesHeld {
     SDL_free_func free_ = nullptr;
     mutable std::mutex mutex_;
     std::unordered_map<void*, std::size_t> sizes_;
-    std::size_t held_ = 0;
+    std::size_t held_ = 0, peak_ = 0;
 };
 
 } // namespace kittest
