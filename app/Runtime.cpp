@@ -100,6 +100,8 @@ struct Session {
     std::unique_ptr<sdl::SdlWindow> window;
     std::unique_ptr<sdl::SdlRenderer> renderer;
     std::unique_ptr<engine::AudioDevice> audio;
+    /// The sound device when it is SDL's: opened after the first frame, left to the end.
+    sdl::SdlAudio* sdlAudio = nullptr;
     std::unique_ptr<sdl::SdlInput> input;
     std::unique_ptr<ScriptedInput> script;
     std::unique_ptr<engine::storage::SqliteStorage> storage;
@@ -166,11 +168,10 @@ int OpenScreen(Session& s, const Options& o, std::chrono::steady_clock::time_poi
     // frame, the screen holding meanwhile; a run that saves what it shows paints at once.
     if (o.screenshot.empty() && o.dump.empty())
         s.renderer->PaintAtMostPerFrame(std::chrono::milliseconds(6));
-    sdl::SdlAudio* openLater = nullptr;
-    s.audio = OpenAudio(o, s.assets, log, openLater);
-    s.renderer->onFirstPresent = [&s, launched, openLater] {
+    s.audio = OpenAudio(o, s.assets, log, s.sdlAudio);
+    s.renderer->onFirstPresent = [&s, launched] {
         LogStartup(s.system, launched);
-        if (openLater) openLater->Open();
+        if (s.sdlAudio) s.sdlAudio->Open();
     };
     return OpenInput(s, o, log) ? 0 : 2;
 }
@@ -193,7 +194,7 @@ int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point laun
     if (!s.engine->scene()) return 2;
     s.system.Log("scene: started \"" + first + "\"");
     const int code = RunFrames(s, o);
-    if (openLater) openLater->EndWithTheProgram();
+    if (s.sdlAudio) s.sdlAudio->EndWithTheProgram();
     LogPeakMemory(s.system);
     return code;
 }
@@ -260,7 +261,7 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
                               o.frames == 0 && o.inputScript.empty());
         if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
         LogDataFolder(system, dataDir, lock);
-        Session session{system, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        Session session{system, {}, {}, {}, {}, nullptr, {}, {}, {}, {}, {}};
         code = elsewhere ? RunAlreadyOpen(session, o, launched) : Run(session, o, launched);
         session.engine.reset();
     }
