@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -93,6 +94,9 @@ bool Start(const Wobblewit::App::Options& o) {
     if (!s.window) return false;
     s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log);
     s.renderer->onFirstPresent = [] { web::FirstFrameShown(); };
+    // A level entered for the first time paints its pictures a few milliseconds a frame, the
+    // screen holding meanwhile, so a slow phone never stalls on all of them in one frame.
+    s.renderer->PaintAtMostPerFrame(std::chrono::milliseconds(6));
     s.audio = OpenAudio(o, s.assets, log);
     s.sdlInput = std::make_unique<sdl::SdlInput>(s.window->window(), log, false);
     s.input = std::make_unique<web::WebInput>(*s.sdlInput, s.system);
