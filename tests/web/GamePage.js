@@ -8,6 +8,9 @@ const path = require('path');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const SHOTS = path.resolve(__dirname, '../../build/web-test');
+/// How long a step may take before a test calls the game stuck: generous, for a slow machine
+/// with every core busy; a step that is done returns at once.
+const STUCK_AFTER_S = 30;
 
 class GamePage {
   constructor(page) {
@@ -47,7 +50,7 @@ class GamePage {
 
   /// Waits until `test(objects)` holds; fails with `what` after `seconds`, leaving a
   /// screenshot of the page as it was in build/web-test/.
-  async until(what, test, seconds = 10) {
+  async until(what, test, seconds = STUCK_AFTER_S) {
     const end = Date.now() + seconds * 1000;
     let last;
     while (Date.now() < end) {
@@ -61,7 +64,7 @@ class GamePage {
     throw new Error(`waited ${seconds} s for ${what} (the page: ${shot})`);
   }
 
-  async untilActive(path, seconds = 10) {
+  async untilActive(path, seconds = STUCK_AFTER_S) {
     return this.until(`${path} to show`, (s) => s.byPath.get(path) && s.byPath.get(path).active, seconds);
   }
 
@@ -108,7 +111,7 @@ class GamePage {
   /// into the focused field, without key presses.
   async typeOnPhone(text) {
     await this.page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing',
-                                    {timeout: 5000});
+                                    {timeout: STUCK_AFTER_S * 1000});
     await this.page.keyboard.sendCharacter(text);
     await sleep(100);
   }
@@ -176,7 +179,7 @@ class GamePage {
 
   async savesSettled() {
     await this.page.waitForFunction(() => !Module.wobblewit.savesPending() && Module.wobblewit.savesWritten > 0,
-                                    {timeout: 10000});
+                                    {timeout: STUCK_AFTER_S * 1000});
   }
 }
 

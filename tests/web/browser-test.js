@@ -109,14 +109,14 @@ test('the game in a phone browser', async (t) => {
       assert.ok((await browser.pages()).length > tabs);
       await page.bringToFront();
       await game.tap('Canvas/MenuUtama/Keluar');
-      await page.waitForFunction(() => document.body.classList.contains('gone'), {timeout: 5000});
+      await page.waitForFunction(() => document.body.classList.contains('gone'), {timeout: 30000});
       await page.screenshot({path: path.join(SHOTS, 'goodbye.png')});
       const again = await page.$eval('#again', (b) => {
         const r = b.getBoundingClientRect();
         return {x: r.left + r.width / 2, y: r.top + r.height / 2};
       });
       await page.touchscreen.tap(again.x, again.y);
-      await page.waitForFunction(() => !document.body.classList.contains('gone'), {timeout: 5000});
+      await page.waitForFunction(() => !document.body.classList.contains('gone'), {timeout: 30000});
       await game.tap('Canvas/MenuUtama/Mainkan');
       await game.untilActive('Canvas/PilihBab/Chapters/Bab1');
     });

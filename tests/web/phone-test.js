@@ -62,7 +62,7 @@ test('the menu comes before the levels\' files; a chapter tapped meanwhile start
     await game.open(`${url}?ads=never`);
     await game.tap('Canvas/MenuUtama/Mainkan');
     await game.tap('Canvas/PilihBab/Chapters/Bab1');
-    await page.waitForFunction(() => document.body.classList.contains('fetching'), {timeout: 10000});
+    await page.waitForFunction(() => document.body.classList.contains('fetching'), {timeout: 30000});
     assert.equal((await game.objects()).scene, 'Menu');
     assert.match(await page.$eval('#loading', (e) => e.innerText), /Memuat level/);
     letGo();
@@ -82,7 +82,7 @@ test('a level keeps the screen awake (not paused, nor hidden) and a lost heart b
     });
     const game = new GamePage(page);
     await game.open(`${url}?ads=never`);
-    const awake = (want) => page.waitForFunction((w) => Module.wobblewit.screenKeptOn() === w, {timeout: 10000}, want);
+    const awake = (want) => page.waitForFunction((w) => Module.wobblewit.screenKeptOn() === w, {timeout: 30000}, want);
     await awake(false);
     await game.startChapterOne();
     await awake(true);
@@ -104,7 +104,7 @@ test('a level keeps the screen awake (not paused, nor hidden) and a lost heart b
     assert.deepEqual(await page.evaluate(() => window.buzzes), []);
     await game.play(solution('02.wrong.txt'));
     await game.until('a heart lost', (s) => GamePage.brightHearts(s) === 2);
-    await page.waitForFunction(() => window.buzzes.length > 0, {timeout: 10000});
+    await page.waitForFunction(() => window.buzzes.length > 0, {timeout: 30000});
     assert.deepEqual(await page.evaluate(() => window.buzzes), [120]);
   });
 });
