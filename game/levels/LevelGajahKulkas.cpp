@@ -14,6 +14,9 @@ constexpr engine::Vec2 kElephantHome{535, -835};
 constexpr float kElephantScale = 2.5f;
 /// Small enough for the fridge; the pinch stops here.
 constexpr float kFitsScale = 1.5f;
+// At its starting scale the elephant is plainly wider than the fridge; at the scale that
+// fits, it is a little narrower.
+constexpr float kElephantSize = 460;
 constexpr DragBoard::Box kInside{-1000, -300, 0, 1200};
 
 } // namespace
@@ -121,7 +124,7 @@ void BuildGajahKulkas(engine::GameObject& level) {
 
     // the elephant, far too big for the fridge
     engine::GameObject& elephant =
-        DragBoard::DraggableEmoji(board, "Gajah", "🐘", kElephantHome, 240);
+        DragBoard::DraggableEmoji(board, "Gajah", "🐘", kElephantHome, kElephantSize);
     MakeDraggable(elephant);
     MakeZoomable(elephant, kFitsScale, kElephantScale);
     gajah.gajahTrf = &elephant.transform();

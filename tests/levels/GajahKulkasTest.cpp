@@ -3,6 +3,9 @@
 
 #include "DragLevelFixture.h"
 
+#include <cmath>
+#include <vector>
+
 namespace levels_test {
 namespace {
 
@@ -13,6 +16,10 @@ constexpr harness::Vec2 kInFridge{-650, 600};
 /// is not.
 constexpr harness::Vec2 kFridgeFoot{-650, 100};
 constexpr harness::Vec2 kFridgeTop{-650, 1150};
+/// The open fridge's door, swung out to the left: a big elephant in the fridge covers the rest.
+constexpr harness::Vec2 kOpenDoor{-1120, 600};
+/// The elephant's picture at scale 1, in board units.
+constexpr float kElephantSize = 460;
 
 class GajahKulkas : public DragLevelTest {
   protected:
@@ -21,9 +28,16 @@ class GajahKulkas : public DragLevelTest {
         StartAt(kLevel);
     }
     bool FridgeOpen() { return h.IsActive(OnBoard(kLevel, "KulkasBuka")); }
+    /// Taps the fridge where the elephant does not lie over it, as a player would.
     void TapFridge() {
-        const bool low = PlaceOf(kLevel, "Gajah").y < 600;
-        h.TapScreen(BoardPoint(kLevel, low ? kFridgeTop : kFridgeFoot));
+        std::vector<harness::Vec2> spots{kFridgeTop, kFridgeFoot};
+        if (FridgeOpen()) spots.insert(spots.begin(), kOpenDoor);
+        const harness::Vec2 at = PlaceOf(kLevel, "Gajah");
+        const float reach = kElephantSize * ElephantScale() / 2;
+        for (const harness::Vec2& spot : spots)
+            if (std::fabs(spot.x - at.x) > reach || std::fabs(spot.y - at.y) > reach)
+                return h.TapScreen(BoardPoint(kLevel, spot));
+        FAIL() << "the elephant covers every spot of the fridge";
     }
     void OpenFridge() {
         ASSERT_FALSE(FridgeOpen());
@@ -113,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rule, GajahKulkasClosing,
     ::testing::Values(Closing{"ShrunkAsFarAsItGoesInside", 120, kInFridge, true},
                       Closing{"Scale151Inside", 99, kInFridge, false},
-                      Closing{"FullSizeInside", 0, kInFridge, false},
+                      Closing{"FullSizeInside", 0, {-650, 300}, false},
                       Closing{"SmallOnTheLeftEdge", 300, {-1000, 600}, false},
                       Closing{"SmallJustInsideTheLeftEdge", 300, {-999, 600}, true},
                       Closing{"SmallOnTheRightEdge", 300, {-300, 600}, false},
