@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -27,35 +29,47 @@ Premul Mix(Premul x, Premul y, float t) {
             x.b + (y.b - x.b) * t};
 }
 
-Premul Sample(const Pixels& src, float fx, float fy) {
+/// A picture's pixel as it reads back: a clear one is clear in every channel.
+std::uint32_t Settled(std::uint32_t p) {
+    return (p >> 24) == 0 ? 0 : p;
+}
+
+/// Four pixels around a point, left to right, then top to bottom.
+struct Corners {
+    std::uint32_t p[4];
+    bool Same() const { return p[0] == p[1] && p[0] == p[2] && p[0] == p[3]; }
+    bool Clear() const { return ((p[0] | p[1] | p[2] | p[3]) >> 24) == 0; }
+};
+
+/// Bilinear mix of the four: where they are one colour, that colour. Mixing a colour with
+/// itself gives it back exactly, and a pixel stored from its own load is the pixel again, so
+/// the short way gives the long way's pixels bit for bit.
+std::uint32_t Blend(const Corners& c, float tx, float ty) {
+    if (c.Same()) return Settled(c.p[0]);
+    const Premul top = Mix(Load(c.p[0]), Load(c.p[1]), tx);
+    const Premul bottom = Mix(Load(c.p[2]), Load(c.p[3]), tx);
+    return Store(Mix(top, bottom, ty));
+}
+
+std::uint32_t Sample(const Pixels& src, float fx, float fy) {
     const int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, src.width - 1);
     const int y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, src.height - 1);
     const int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
     const float tx = std::clamp(fx - static_cast<float>(x0), 0.f, 1.f);
     const float ty = std::clamp(fy - static_cast<float>(y0), 0.f, 1.f);
-    const Premul top = Mix(Load(src.at(x0, y0)), Load(src.at(x1, y0)), tx);
-    const Premul bottom = Mix(Load(src.at(x0, y1)), Load(src.at(x1, y1)), tx);
-    return Mix(top, bottom, ty);
+    return Blend({src.at(x0, y0), src.at(x1, y0), src.at(x0, y1), src.at(x1, y1)}, tx, ty);
 }
 
-/// Bilinear sample that fades to clear outside the picture.
-Premul SampleClear(const Pixels& src, float fx, float fy) {
-    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+/// The four pixels from (x0, y0) to (x0 + 1, y0 + 1), clear outside the picture.
+Corners CornersAt(const Pixels& src, int x0, int y0) {
+    if (x0 >= 0 && y0 >= 0 && x0 + 1 < src.width && y0 + 1 < src.height) {
+        const std::uint32_t* row = &src.argb[static_cast<size_t>(y0) * src.width + x0];
+        return {row[0], row[1], row[src.width], row[src.width + 1]};
+    }
     auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= src.width || y >= src.height ? Premul{} : Load(src.at(x, y));
+        return x < 0 || y < 0 || x >= src.width || y >= src.height ? 0u : src.at(x, y);
     };
-    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-    return Mix(Mix(at(x0, y0), at(x0 + 1, y0), tx), Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx),
-               ty);
-}
-
-/// Whether the four pixels from (x0, y0) to (x0 + 1, y0 + 1) are all clear (or outside).
-bool AllClear(const Pixels& src, int x0, int y0) {
-    for (int y = y0; y <= y0 + 1; ++y)
-        for (int x = x0; x <= x0 + 1; ++x)
-            if (x >= 0 && y >= 0 && x < src.width && y < src.height && (src.at(x, y) >> 24) != 0)
-                return false;
-    return true;
+    return {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
 }
 
 /// `src` over the pixels of `dst` inside `within`, its top-left corner at (x, y).
@@ -68,12 +82,19 @@ void CompositeClipped(Pixels& dst, const Pixels& src, int x, int y, float opacit
         for (int px = x0; px < x1; ++px) {
             const std::uint32_t s = src.at(px - x, py - y);
             if ((s >> 24) == 0) continue;
+            std::uint32_t& d = dst.at(px, py);
+            // Opaque over anything, or anything over clear: the pixel itself, as the blend
+            // below would store it.
+            if (opacity == 1.f && ((s >> 24) == 255 || (d >> 24) == 0)) {
+                d = s;
+                continue;
+            }
             Premul over = Load(s);
             over = {over.a * opacity, over.r * opacity, over.g * opacity, over.b * opacity};
-            const Premul under = Load(dst.at(px, py));
+            const Premul under = Load(d);
             const float keep = 1.f - over.a;
-            dst.at(px, py) = Store({over.a + under.a * keep, over.r + under.r * keep,
-                                    over.g + under.g * keep, over.b + under.b * keep});
+            d = Store({over.a + under.a * keep, over.r + under.r * keep, over.g + under.g * keep,
+                       over.b + under.b * keep});
         }
 }
 
@@ -82,15 +103,68 @@ void CompositeClipped(Pixels& dst, const Pixels& src, int x, int y, float opacit
 void Halve(const Pixels& src, std::uint32_t* out, int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
+            Corners four;
+            for (int k = 0; k < 4; ++k)
+                four.p[k] = src.at(std::min(src.width - 1, x * 2 + (k & 1)),
+                                   std::min(src.height - 1, y * 2 + (k >> 1)));
+            // Four quarters of one colour add up to it exactly (every colour was tried).
+            if (four.Same()) {
+                out[static_cast<size_t>(y) * width + x] = Settled(four.p[0]);
+                continue;
+            }
             Premul sum;
-            for (int k = 0; k < 4; ++k) {
-                const int sx = std::min(src.width - 1, x * 2 + (k & 1));
-                const int sy = std::min(src.height - 1, y * 2 + (k >> 1));
-                const Premul p = Load(src.at(sx, sy));
-                sum = {sum.a + p.a / 4, sum.r + p.r / 4, sum.g + p.g / 4, sum.b + p.b / 4};
+            for (const std::uint32_t p : four.p) {
+                const Premul q = Load(p);
+                sum = {sum.a + q.a / 4, sum.r + q.r / 4, sum.g + q.g / 4, sum.b + q.b / 4};
             }
             out[static_cast<size_t>(y) * width + x] = Store(sum);
         }
+}
+
+/// The smallest rect holding every pixel that is not clear; none for a clear picture.
+std::optional<PixelRect> InkBounds(const Pixels& px) {
+    int left = px.width, right = -1, top = px.height, bottom = -1;
+    for (int y = 0; y < px.height; ++y) {
+        const std::uint32_t* row = &px.argb[static_cast<size_t>(y) * px.width];
+        int first = 0, last = px.width - 1;
+        while (first <= last && (row[first] >> 24) == 0)
+            ++first;
+        if (first > last) continue;
+        while ((row[last] >> 24) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return std::nullopt;
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+/// Where along a line `at + t * slope` stays within [lo, hi]: the values of t, as a range.
+std::pair<float, float> WithinAlong(float at, float slope, float lo, float hi) {
+    constexpr float kEndless = 1e9f;
+    if (std::fabs(slope) < 1e-6f)
+        return at >= lo && at <= hi ? std::pair{-kEndless, kEndless} : std::pair{1.f, 0.f};
+    const float a = (lo - at) / slope, b = (hi - at) / slope;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+/// The pixels [from, to) of a turned picture's row whose sampled square can touch the ink:
+/// the row's source points run from (sx0, sy0) by (cs, -sn) a pixel, `shift` being the first
+/// pixel's offset from the centre. Two pixels of room either side keep the rounding of the
+/// sums out of it: outside, all four pixels sampled are clear.
+std::pair<int, int> RowOverInk(const PixelRect& ink, int width, float cs, float sn, float sx0,
+                               float sy0, float shift) {
+    const auto [ax, bx] = WithinAlong(sx0, cs, static_cast<float>(ink.x) - 2,
+                                      static_cast<float>(ink.x + ink.width) + 1);
+    const auto [ay, by] = WithinAlong(sy0, -sn, static_cast<float>(ink.y) - 2,
+                                      static_cast<float>(ink.y + ink.height) + 1);
+    const float first = std::max(ax, ay) - shift, last = std::min(bx, by) - shift;
+    if (!(first <= last)) return {0, 0};
+    const int from = static_cast<int>(std::max(0.f, std::floor(first) - 2));
+    const int to = static_cast<int>(std::min(static_cast<float>(width), std::ceil(last) + 3));
+    return {from, std::max(from, to)};
 }
 
 } // namespace
@@ -114,12 +188,17 @@ Pixels Resized(const Pixels& src, int width, int height) {
     if (src.width >= width * 2 && src.height >= height * 2)
         return Resized(HalfSize(src), width, height);
     Pixels out(width, height);
+    // At its own size each pixel samples itself alone (a mix by 0 gives its first colour).
+    if (width == src.width && height == src.height) {
+        std::transform(src.argb.begin(), src.argb.end(), out.argb.begin(), Settled);
+        return out;
+    }
     const float sx = static_cast<float>(src.width) / static_cast<float>(width);
     const float sy = static_cast<float>(src.height) / static_cast<float>(height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            out.at(x, y) = Store(Sample(src, (static_cast<float>(x) + 0.5f) * sx - 0.5f,
-                                        (static_cast<float>(y) + 0.5f) * sy - 0.5f));
+            out.at(x, y) = Sample(src, (static_cast<float>(x) + 0.5f) * sx - 0.5f,
+                                  (static_cast<float>(y) + 0.5f) * sy - 0.5f);
     return out;
 }
 
@@ -141,20 +220,27 @@ Pixels Rotated(const Pixels& src, float degrees) {
     const float w = static_cast<float>(src.width), h = static_cast<float>(src.height);
     Pixels out(static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn))) | 1,
                static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs))) | 1);
+    const std::optional<PixelRect> ink = InkBounds(src);
+    if (!ink) return out;
     const float ocx = static_cast<float>(out.width) / 2, ocy = static_cast<float>(out.height) / 2;
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
+    for (int y = 0; y < out.height; ++y) {
+        const float dy = static_cast<float>(y) + 0.5f - ocy;
+        // Only the stretch of the row that reaches back into the ink can take any.
+        const auto [from, to] = RowOverInk(*ink, out.width, cs, sn, dy * sn + w / 2 - 0.5f,
+                                           dy * cs + h / 2 - 0.5f, 0.5f - ocx);
+        for (int x = from; x < to; ++x) {
             // Back from the turned picture into the source.
-            const float dx = static_cast<float>(x) + 0.5f - ocx,
-                        dy = static_cast<float>(y) + 0.5f - ocy;
+            const float dx = static_cast<float>(x) + 0.5f - ocx;
             const float sx = dx * cs + dy * sn + w / 2 - 0.5f,
                         sy = -dx * sn + dy * cs + h / 2 - 0.5f;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const Corners around = CornersAt(src, x0, y0);
             // Most of a turned letter's box is clear: where all four pixels sampled are, so
             // is the result, and the picture already is.
-            if (AllClear(src, static_cast<int>(std::floor(sx)), static_cast<int>(std::floor(sy))))
-                continue;
-            out.at(x, y) = Store(SampleClear(src, sx, sy));
+            if (around.Clear()) continue;
+            out.at(x, y) = Blend(around, sx - static_cast<float>(x0), sy - static_cast<float>(y0));
         }
+    }
     return out;
 }
 
