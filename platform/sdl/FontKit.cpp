@@ -151,7 +151,7 @@ Face FontKit::TextFace(const std::string& key, int pixelSize) {
     if (sizes_[font] != pixelSize && ttf_->SetFontSize(font, pixelSize) == 0)
         sizes_[font] = pixelSize;
     const int heavy = static_cast<int>(std::lround(recipe.weight * static_cast<float>(pixelSize)));
-    return {font, ttf_, recipe.jitter, heavy};
+    return {font, ttf_, recipe.jitter, heavy, sizes_[font]};
 }
 
 int FontKit::Oversampling(const std::string& key, int pixelSize) const {

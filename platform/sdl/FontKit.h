@@ -20,6 +20,7 @@ struct Face {
     const TtfCalls* ttf = nullptr; ///< the library the font was opened with
     int jitter = 0;
     int heavy = 0;
+    int size = 0; ///< the pixel size the font is set to
 };
 
 /// The fonts of the art kit by key ("main", "bold", "wobble1".."wobble3") and the colour

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,6 +18,10 @@ namespace {
 constexpr int kLargestBlock = 4096;
 constexpr size_t kLongestText = 4000;
 constexpr float kJitterRise = 0.05f, kJitterTurn = 4.f;
+/// Upright letters kept: enough for a question's letters at the largest size in each face,
+/// let go once this many texts were painted without them.
+constexpr size_t kGlyphEntries = 192, kGlyphBytes = 3u << 20;
+constexpr std::uint64_t kGlyphPaints = 48;
 
 float JitterOffset(int seed, int index) {
     std::uint32_t h =
@@ -83,6 +88,9 @@ void ClipLine(TextLine& line, float maxWidth) {
 
 } // namespace
 
+TextPainter::TextPainter(FontKit& fonts)
+    : fonts_(fonts), glyphs_(kGlyphEntries, kGlyphBytes, kGlyphPaints) {}
+
 float TextPainter::EmojiScale(const Face& face) const {
     // Emoji stand as tall as the face's letters and their descent.
     return static_cast<float>(face.ttf->FontHeight(face.font)) * 0.92f /
@@ -117,6 +125,16 @@ Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
     return heavy;
 }
 
+const Pixels& TextPainter::UprightGlyph(const Face& face, Uint32 cp, Color color) {
+    char key[96];
+    std::snprintf(key, sizeof key, "%p|%d|%d|%02x%02x%02x|%x", static_cast<const void*>(face.font),
+                  face.size, face.heavy, color.r, color.g, color.b, cp);
+    if (const Pixels* kept = glyphs_.Find(key)) return *kept;
+    Pixels px = PaintGlyph(face, cp, color);
+    const size_t bytes = px.bytes();
+    return glyphs_.Insert(key, std::move(px), bytes);
+}
+
 void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Face& face,
                                 const std::string& text, Color color) {
     // Letter by letter, each nudged up or down; the advances are the face's own. Letters go
@@ -133,7 +151,7 @@ void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Fa
         if (!places.lefts[i]) continue;
         const float x = *places.lefts[i];
         const auto cp = static_cast<Uint32>(letters[i]);
-        if (const Pixels upright = PaintGlyph(face, cp, color); !upright.empty()) {
+        if (const Pixels& upright = UprightGlyph(face, cp, color); !upright.empty()) {
             const Pixels turned =
                 Rotated(upright, JitterOffset(face.jitter + 50, static_cast<int>(i)) * kJitterTurn);
             const float dy = JitterOffset(face.jitter, static_cast<int>(i)) * rise;
@@ -177,6 +195,8 @@ Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) 
 
 // A face whose weight would come out wrong at this size is painted larger and shrunk.
 Pixels TextPainter::Paint(const std::string& text, const TextStyle& style) {
+    glyphs_.SetFrame(++paints_);
+    glyphs_.DropUnused(paints_);
     const int times = fonts_.Oversampling(style.font, style.pixelSize);
     if (times <= 1) return PaintAtSize(text, style);
     TextStyle large = style;

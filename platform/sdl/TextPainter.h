@@ -3,6 +3,7 @@
 #include "FontKit.h"
 #include "Pixels.h"
 #include "TextLayout.h"
+#include "Textures.h"
 #include "base/Math.h"
 
 #include <string>
@@ -20,15 +21,18 @@ struct TextStyle {
 };
 
 /// Paints text into a picture: lines broken as the layout says, runs of text from the face
-/// and runs of emoji from the emoji font scaled to the line.
+/// and runs of emoji from the emoji font scaled to the line. The wobbling hand's letters are
+/// kept upright for a while: a question repeats its letters, and its three faces share them.
 class TextPainter {
   public:
-    explicit TextPainter(FontKit& fonts) : fonts_(fonts) {}
+    explicit TextPainter(FontKit& fonts);
     Pixels Paint(const std::string& text, const TextStyle& style);
 
   private:
     Pixels PaintAtSize(const std::string& text, const TextStyle& style);
     Pixels PaintGlyph(const Face& face, Uint32 codePoint, Color color);
+    /// The letter as PaintGlyph paints it, painted once for its face, size and colour.
+    const Pixels& UprightGlyph(const Face& face, Uint32 codePoint, Color color);
     float RunWidth(const Face& face, std::string_view run, bool emoji);
     float EmojiScale(const Face& face) const;
     Pixels PaintRun(const Face& face, const TextRun& run, Color color);
@@ -38,6 +42,8 @@ class TextPainter {
                        const std::string& text, Color color);
 
     FontKit& fonts_;
+    LruCache<Pixels> glyphs_;
+    std::uint64_t paints_ = 0;
 };
 
 } // namespace engine::sdl
