@@ -5,13 +5,17 @@
 // offline start, Lighthouse's performance score and Chrome's installability check.
 //
 //   node bench/web/web-bench.js [SITE] [--vs OLD_SITE] [--runs N] [--only PARTS]
+//                               [--entries N,N...]
 //
 // --vs measures a site built from an earlier commit beside it, served as the game was served
 // then (no compression, every file asked for again); without it the "before" column holds
 // the figures of the build before the installable app, measured so on this machine. Figures
 // that depend on the machine are medians of N runs (default 3). --only takes some of the parts
-// bytes, start, frames, lighthouse (comma-separated); the rest show "-". --cap R draws the
-// frames' runs at a pixel ratio of at most R. No test asserts any of these figures.
+// bytes, start, frames, entries, lighthouse (comma-separated); the rest show "-". --cap R
+// draws the frames' runs at a pixel ratio of at most R. "entries" starts at each level N of
+// --entries (default: those whose next level paints the most when first shown), wins it with
+// its answer script (tests/solutions/NN.txt) and measures the success panel and the 2 s after
+// "Lanjut" at CPU 4x. No test asserts any of these figures.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -24,25 +28,31 @@ const {lighthouseScore} = require('./lighthouse.js');
 const ROOT = path.resolve(__dirname, '../..');
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true};
 const SLOW = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
-const LEVEL_LABEL = 'Canvas/UIView/TopBar/Level';
+const LANJUT = 'Canvas/UIView/Win/Panel/Lanjut';
+/// Levels won before entries that paint the most when first shown, measured on the desktop
+/// at the phone's pixels: 4 and 12 (questions of three lines in the wobbling hand), 49 (the
+/// most pictures of any entry) and the ending. Their answers are taps and typing only.
+const HEAVIEST_ENTRIES = [3, 11, 48, 60];
 
 /// The build before the installable app (d3701ff), measured by this benchmark with --vs on
 /// this machine, 2027-01-02, medians of 3 runs.
 const BEFORE = {
   firstBytes: '5,953,868 (5 requests)', secondBytes: '5,953,868 (5 requests)', slowMenu: '31.1',
   levels: '31.1', fastMenu: '337', fps: '57.8', levelWorst: '33', enterWorst: '317',
-  enterFps: '30.7', offline: 'no', lighthouse: '54', installable: 'no (no-manifest)'
+  enterFps: '30.7', offline: 'no', lighthouse: '54', installable: 'no (no-manifest)',
+  panelWorst: '-', entriesWorst: '-', entriesPanel: '-'
 };
 
 function options() {
-  const o = {site: path.join(ROOT, 'build/web'), vs: null, runs: 3,
-             only: new Set(['bytes', 'start', 'frames', 'lighthouse'])};
+  const o = {site: path.join(ROOT, 'build/web'), vs: null, runs: 3, entries: HEAVIEST_ENTRIES,
+             only: new Set(['bytes', 'start', 'frames', 'entries', 'lighthouse'])};
   const args = process.argv.slice(2);
   for (let i = 0; i < args.length; i++) {
     if (args[i] === '--vs') o.vs = path.resolve(args[++i]);
     else if (args[i] === '--runs') o.runs = Number(args[++i]);
     else if (args[i] === '--only') o.only = new Set(args[++i].split(','));
     else if (args[i] === '--cap') o.cap = Number(args[++i]);
+    else if (args[i] === '--entries') o.entries = args[++i].split(',').map(Number);
     else o.site = path.resolve(args[i]);
   }
   return o;
@@ -151,6 +161,44 @@ function frameFigures(intervals) {
   return {fps: intervals.length / (total / 1000), worst: Math.max(...intervals)};
 }
 
+/// The success panel of level `won` (its frames over 2 s), then "Lanjut" and the 2 s into
+/// the next level.
+async function intoNextLevel(page, game) {
+  await game.untilActive(LANJUT, 20);
+  const won = GamePage.activeLevel(await game.objects());
+  const panel = frameFigures(await recordFrames(page, 2000));
+  const [x, y, w, h] = (await game.object(LANJUT)).rect;
+  const at = await game.toPage(x + w / 2, y + h / 2);
+  const recording = recordFrames(page, 2000);
+  await page.touchscreen.touchStart(at.x, at.y);
+  await sleep(80);
+  await page.touchscreen.touchEnd();
+  const entering = frameFigures(await recording);
+  await game.until(`the level after "${won}"`, (g) => ![undefined, won].includes(GamePage.activeLevel(g)));
+  return {panel, entering};
+}
+
+/// Level `n` started from the page's address, won at CPU 4x with its answer script, then
+/// its success panel and the entry into the next one.
+async function entry(s, n) {
+  const chromium = await launch();
+  try {
+    const page = await newTab(chromium.browser, PHONE);
+    const game = new GamePage(page);
+    await game.open(`${s.url}?ads=never&level=${n}`);
+    await settled(page, s.plain);
+    await game.until(`level ${n}`, (g) => GamePage.activeLevel(g) !== undefined, 30);
+    await sleep(1500);
+    await throttle(page, null, 4);
+    const script = fs.readFileSync(path.join(ROOT, `tests/solutions/${String(n).padStart(2, '0')}.txt`), 'utf8');
+    // The answer, up to the tap on "Lanjut", which is measured.
+    await game.play(script.slice(0, script.indexOf(LANJUT)).replace(/[^\n]*$/, ''));
+    return await intoNextLevel(page, game);
+  } finally {
+    await chromium.close();
+  }
+}
+
 /// Level 1 played at CPU 4x: its frames, then "Lanjut" and the 2 s into level 2.
 async function frames(s, cap) {
   const chromium = await launch();
@@ -166,17 +214,7 @@ async function frames(s, cap) {
     await throttle(page, null, 4);
     const level = frameFigures(await recordFrames(page, 5000));
     await game.tap('Canvas/Levels/Pencet Sembarang/Play/Soal/Sembarang');
-    await game.untilActive('Canvas/UIView/Win/Panel/Lanjut', 20);
-    await sleep(2000);
-    const [x, y, w, h] = (await game.object('Canvas/UIView/Win/Panel/Lanjut')).rect;
-    const at = await game.toPage(x + w / 2, y + h / 2);
-    const recording = recordFrames(page, 2000);
-    await page.touchscreen.touchStart(at.x, at.y);
-    await sleep(80);
-    await page.touchscreen.touchEnd();
-    const entering = frameFigures(await recording);
-    await game.until('level 2 after "Lanjut"', (g) => g.byPath.get(LEVEL_LABEL)?.text === 'level 2');
-    return {level, entering};
+    return {level, ...await intoNextLevel(page, game)};
   } finally {
     await chromium.close();
   }
@@ -241,19 +279,32 @@ async function measure(o, folder, plain, say) {
               levels: (median(slow.map((r) => r.levels)) / 1000).toFixed(1),
               fastMenu: median(fast.map((r) => r.menu)).toFixed(0)};
     });
-    const frameRows = await part(o, 'frames', ['fps', 'levelWorst', 'enterWorst', 'enterFps'], async () => {
+    const frameRows = await part(o, 'frames', ['fps', 'levelWorst', 'panelWorst', 'enterWorst', 'enterFps'], async () => {
       const f = [];
       for (let i = 0; i < runs; i++) f.push(await frames(s, o.cap));
       say('frames done');
       return {fps: median(f.map((r) => r.level.fps)).toFixed(1),
               levelWorst: median(f.map((r) => r.level.worst)).toFixed(0),
+              panelWorst: median(f.map((r) => r.panel.worst)).toFixed(0),
               enterWorst: median(f.map((r) => r.entering.worst)).toFixed(0),
               enterFps: median(f.map((r) => r.entering.fps)).toFixed(1)};
+    });
+    const entryRows = await part(o, 'entries', ['entriesWorst', 'entriesPanel'], async () => {
+      const worst = [], panel = [];
+      for (const n of o.entries) {
+        const e = [];
+        for (let i = 0; i < runs; i++) e.push(await entry(s, n));
+        worst.push(median(e.map((r) => r.entering.worst)).toFixed(0));
+        panel.push(median(e.map((r) => r.panel.worst)).toFixed(0));
+        say(`entry into level ${n + 1} done`);
+      }
+      return {entriesWorst: worst.join(' / '), entriesPanel: panel.join(' / ')};
     });
     const lighthouseRow = await part(o, 'lighthouse', ['lighthouse'], async () => ({
       lighthouse: await lighthouseScore(s.url + '?ads=never')
     }));
-    return {...byteRows, ...startRows, ...frameRows, ...lighthouseRow};
+    return {...byteRows, ...startRows, ...frameRows, ...entryRows, ...lighthouseRow,
+            entries: o.entries.map((n) => n + 1).join(', ')};
   } finally {
     s.server.close();
   }
@@ -268,8 +319,11 @@ function table(before, now) {
     ['menu\'s first frame, no throttling (ms)', 'fastMenu', '-'],
     ['level 1 at CPU 4x, pixel ratio 2.6: frames a second', 'fps', '60'],
     ['  its worst frame (ms)', 'levelWorst', '-'],
+    ['  its success panel: worst frame over 2 s (ms)', 'panelWorst', '<= 100'],
     ['entering level 2 (2 s after "Lanjut"): worst frame (ms)', 'enterWorst', '<= 100'],
     ['  frames a second over those 2 s', 'enterFps', '60'],
+    [`entering levels ${now.entries}: worst frame of each (ms)`, 'entriesWorst', '<= 100'],
+    ['  the success panel before each: worst frame (ms)', 'entriesPanel', '<= 100'],
     ['offline, a second visit starts and plays', 'offline', 'yes'],
     ['Lighthouse performance (mobile)', 'lighthouse', '-'],
     ['installable (Chrome\'s own check)', 'installable', 'yes']
