@@ -7,6 +7,7 @@
 #include "LogOnce.h"
 #include "PictureCache.h"
 #include "QuadFrame.h"
+#include "ScreenPatcher.h"
 #include "SpriteKit.h"
 #include "TextPictures.h"
 #include "platform/Platform.h"
@@ -65,16 +66,10 @@ class SdlRenderer : public Renderer {
     };
     FrameDraws lastDraws() const { return lastDraws_; }
     /// The share of the screen the last frame drawn drew again (1: all of it).
-    double lastPatched() const { return lastPatched_; }
+    double lastPatched() const { return screen_.lastPatched(); }
 
   private:
     void ResolveRecorded();
-    std::vector<SDL_Rect> PartsToDraw();
-    void DrawOps(const std::vector<SDL_Rect>& parts);
-    bool DrawOnScreenCopy(const std::vector<SDL_Rect>& parts);
-    void ShowScreenCopy();
-    void Submit(const DrawOp& op, const std::optional<SDL_Rect>& part);
-    void SetClip(const std::optional<SDL_Rect>& clip);
     void AddOp(DrawOp op);
     void PaintQuad(const QuadCommand& cmd);
     void PaintText(const TextCommand& cmd);
@@ -94,19 +89,10 @@ class SdlRenderer : public Renderer {
     TextPictures texts_;
     FrameRecord frame_, shown_;
     Vec2 size_;
-    std::optional<SDL_Rect> clip_, opClip_;
+    std::optional<SDL_Rect> opClip_;
     std::vector<DrawOp> ops_, shownOps_;
-    bool patchable_;         ///< the screen keeps what was drawn: changed parts are redrawn
-    TexturePtr screenCopy_;  ///< elsewhere a texture keeps the frame (DrawOnScreenCopy)
-    bool copyHolds_ = false; ///< the copy holds the frame on the screen
-    /// A GPU draws parts again into its copy only when they are few and small.
-    static constexpr std::size_t kMostGpuParts = 6;
-    static constexpr double kMostGpuShare = 0.3;
-    /// Frames drawn whole straight to the screen before one is tried in the copy again.
-    static constexpr int kCopyTries = 8;
-    int straightFrames_ = 0;
+    ScreenPatcher screen_;
     bool fullRedraw_ = true; ///< the next frame is drawn whole
-    double lastPatched_ = 1;
     bool keepFrames_ = false;
     bool redraw_ = true;
     bool standInDrawn_ = false;
