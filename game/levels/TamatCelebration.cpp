@@ -12,6 +12,9 @@ constexpr float kSwayUnits = 40;
 constexpr float kSwayPerSecond = 2.2f;
 constexpr float kTwinklePerSecond = 3.0f;
 constexpr float kTwinkleDepth = 0.18f;
+/// The party moves thirty times a second: smooth enough for paper drifting down, and every
+/// other frame then shows what is on the screen already, which the renderer does not draw again.
+constexpr float kStepSeconds = 1.f / 30;
 
 } // namespace
 
@@ -22,12 +25,17 @@ void TamatCelebration::Awake() {
 
 void TamatCelebration::OnEnable() {
     clock = 0;
+    pending = 0;
     for (std::size_t i = 0; i < confetti.size() && i < startPositions.size(); ++i)
         confetti[i].trf->SetAnchoredPosition(startPositions[i]);
 }
 
 void TamatCelebration::Update() {
-    const float dt = engine::Time::deltaTime();
+    pending += engine::Time::deltaTime();
+    // Two frames of 1/60 s add up to a step, give or take the float's rounding.
+    if (pending < kStepSeconds * 0.99f) return;
+    const float dt = pending;
+    pending = 0;
     clock += dt;
     for (Piece& piece : confetti)
         Fall(piece, dt);

@@ -33,6 +33,7 @@ class TamatCelebration : public engine::Behaviour {
 
     std::vector<engine::Vec2> startPositions;
     float clock = 0;
+    float pending = 0; ///< time not yet moved by
 };
 
 } // namespace Wobblewit

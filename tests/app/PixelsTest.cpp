@@ -204,7 +204,7 @@ TEST(Pixels, TheShortWaysPaintThePixelsOfThePlainFormulas) {
             plain::CompositeOver(slow, noise, n % 7 - 3, n % 5 - 2, opacity);
             EXPECT_TRUE(fast.argb == slow.argb) << opacity;
         }
-        for (const auto [w, h] : {std::pair{letter.width, letter.height},
+        for (const auto& [w, h] : {std::pair{letter.width, letter.height},
                                   {letter.width / 2, letter.height / 2},
                                   {letter.width / 3 + 1, letter.height / 2 + 1},
                                   {letter.width * 2, letter.height}}) {

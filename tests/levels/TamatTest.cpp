@@ -55,6 +55,31 @@ TEST_F(Tamat, NothingButTheButtonReactsAndTheEndingStays) {
     EXPECT_FALSE(OnMenu());
 }
 
+// The party moves in steps of two frames: a frame between them shows what is on the screen,
+// which the renderer does not draw again. Every piece keeps falling, and the paper that falls
+// out at the bottom comes back in at the top.
+TEST_F(Tamat, TheConfettiFallsInStepsOfTwoFramesAndComesBackAtTheTop) {
+    harness::GameHarness& game = LaunchAt(kTamat);
+    const std::string piece = In(kTamat, "Tamat/Confetti/Kertas");
+    auto height = [&](int i) {
+        return game.Get(piece + std::to_string(i)).transform().AnchoredPosition().y;
+    };
+    int still = 0, moved = 0, cameBack = 0;
+    float before = height(1);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        game.Frames(1);
+        const float now = height(1);
+        if (now == before) ++still;
+        else if (now < before) ++moved;
+        else ++cameBack;
+        before = now;
+    }
+    EXPECT_EQ(still, moved + cameBack) << "one frame still, one frame moved";
+    EXPECT_GE(cameBack, 1) << "the piece fell out at the bottom and came back in at the top";
+    for (int i = 1; i <= 56; ++i)
+        EXPECT_TRUE(game.IsActive(piece + std::to_string(i))) << "piece " << i;
+}
+
 TEST_F(Tamat, TheButtonGoesToTheMenuAndTheFourthChapterSurvivesARestart) {
     harness::GameHarness& game = ReachTheEnding(true);
     ASSERT_TRUE(game.Tap(kMenuButton));
