@@ -25,8 +25,18 @@ async function fetchFrom(url, name) {
 }
 
 /// Waits until this page's service worker is in charge of it (the next load is served by it).
+/// `ready` already answers while the worker is still activating (a busy machine sees that), so
+/// this waits for the activation to end too; the state it ends in is the answer.
 function workerActive(page) {
-  return page.evaluate(() => navigator.serviceWorker.ready.then((reg) => reg.active.state));
+  return page.evaluate(() => navigator.serviceWorker.ready.then((reg) => {
+    const worker = reg.active;
+    if (worker.state !== 'activating') return worker.state;
+    return new Promise((resolve) => {
+      worker.addEventListener('statechange', () => {
+        if (worker.state !== 'activating') resolve(worker.state);
+      });
+    });
+  }));
 }
 
 /// Spends one hint on level 1 with real taps and waits until the save is in the browser.
