@@ -32,8 +32,9 @@ void TamatCelebration::OnEnable() {
 
 void TamatCelebration::Update() {
     pending += engine::Time::deltaTime();
-    // Two frames of 1/60 s add up to a step, give or take the float's rounding.
-    if (pending < kStepSeconds * 0.99f) return;
+    // Two frames of about 1/60 s make a step, even when a display's frames come a little
+    // early; one such frame alone does not.
+    if (pending < kStepSeconds * 0.75f) return;
     const float dt = pending;
     pending = 0;
     clock += dt;
