@@ -176,12 +176,14 @@ int OpenScreen(Session& s, const Options& o, std::chrono::steady_clock::time_poi
     return OpenInput(s, o, log) ? 0 : 2;
 }
 
-int Run(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
+/// The game on the data folder this program holds.
+int Run(Session& s, const Options& o, const std::string& dataDir,
+        std::chrono::steady_clock::time_point launched) {
     const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
     // Pictures painted once are kept beside the progress, for the launches after this one.
-    const std::string pictures = (std::filesystem::path(DataFolder(o)) / "pictures").string();
+    const std::string pictures = (std::filesystem::path(dataDir) / "pictures").string();
     if (const int code = OpenScreen(s, o, launched, pictures); code != 0) return code;
-    s.storage = std::make_unique<engine::storage::SqliteStorage>(DataFolder(o), log);
+    s.storage = std::make_unique<engine::storage::SqliteStorage>(dataDir, log);
     s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
     s.ads->log = log;
     s.engine = std::make_unique<engine::Engine>(engine::Platform{s.renderer.get(), s.audio.get(),
@@ -262,7 +264,8 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
         if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
         LogDataFolder(system, dataDir, lock);
         Session session{system, {}, {}, {}, {}, nullptr, {}, {}, {}, {}, {}};
-        code = elsewhere ? RunAlreadyOpen(session, o, launched) : Run(session, o, launched);
+        code = elsewhere ? RunAlreadyOpen(session, o, launched)
+                         : Run(session, o, dataDir, launched);
         session.engine.reset();
     }
     sdl::StopSdl();

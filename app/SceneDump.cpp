@@ -32,7 +32,7 @@ std::string Quoted(const std::string& s) {
 // JSON has no infinity and no NaN: a position gone that far says "null".
 std::string Number(float v) {
     if (!std::isfinite(v)) return "null";
-    char buf[32];
+    char buf[64]; // the largest float has 39 digits before its point
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
     return buf;
 }

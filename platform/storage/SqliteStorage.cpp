@@ -233,6 +233,7 @@ void SqliteStorage::StartOver(const std::string& why) {
 void SqliteStorage::GoOnWaiting(Trouble trouble, const std::string& why) {
     waitingFor_ = trouble;
     causesSaid_.insert(trouble);
+    waitSaid_ = true;
     waitingWhy_ = why;
     const bool held = trouble == Trouble::Busy;
     Log("storage: " + Cause(trouble, file_) + " (" + why + "); " +
@@ -307,8 +308,9 @@ void SqliteStorage::Flush(int waitMs) {
     sqlite3_busy_timeout(db_, waitMs);
     const StepResult written = WriteValues(db_, unsaved_);
     if (!written.ok()) return Wait(written);
-    if (waitingFor_ != Trouble::None)
-        Log("storage: the save file takes saves again; " + Keys(unsaved_) + " saved");
+    // Said only after a wait that was said, as the cause is: once a session.
+    if (waitSaid_) Log("storage: the save file takes saves again; " + Keys(unsaved_) + " saved");
+    waitSaid_ = false;
     waitingFor_ = Trouble::None;
     waitingWhy_.clear();
     unsaved_.clear();
@@ -329,6 +331,7 @@ void SqliteStorage::Wait(const StepResult& why) {
     waitingFor_ = why.trouble();
     waitingWhy_ = why.message;
     if (!causesSaid_.insert(waitingFor_).second) return;
+    waitSaid_ = true;
     Log("storage: could not save " + Keys(unsaved_) + " yet: " + Cause(waitingFor_, file_) + " (" +
         why.message + "); kept in memory and saved at the next chance");
 }

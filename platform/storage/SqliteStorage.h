@@ -88,6 +88,7 @@ class SqliteStorage : public Storage {
     Trouble waitingFor_ = Trouble::None;
     std::string waitingWhy_;
     std::set<Trouble> causesSaid_;
+    bool waitSaid_ = false; ///< the log said why the saves of this wait wait
 };
 
 } // namespace engine::storage
