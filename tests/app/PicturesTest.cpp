@@ -16,7 +16,6 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -131,7 +130,7 @@ TEST(KeptPictures, CraftedFilesAreSkippedWithOneLineEachAndNeverBelieved) {
         Craft craft;
         const char* why;
         /// The picture painted again takes the file's place (a folder may stay in the way).
-        std::optional<bool> mendedByPainting;
+        bool mendedByPainting;
     };
     const std::vector<Case> cases{
         {"a byte of its body rect flipped",
@@ -154,7 +153,7 @@ TEST(KeptPictures, CraftedFilesAreSkippedWithOneLineEachAndNeverBelieved) {
              fs::remove(f);
              fs::create_directory(f);
          },
-         "not a regular file", std::nullopt},
+         "not a regular file", false},
         {"larger than any picture", [](const std::string& f) { fs::resize_file(f, 65u << 20); },
          "larger than any picture", true},
     };
@@ -178,7 +177,7 @@ TEST(KeptPictures, CraftedFilesAreSkippedWithOneLineEachAndNeverBelieved) {
         if (!c.mendedByPainting) continue;
         KitScreen next(dir / "pictures");
         DrawFrames(next, 1, DrawScene);
-        EXPECT_EQ(next.CountLog("pictures: ignoring") == 0, *c.mendedByPainting);
+        EXPECT_EQ(next.CountLog("pictures: ignoring"), 0);
     }
 }
 

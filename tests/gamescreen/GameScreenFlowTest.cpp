@@ -19,9 +19,7 @@ double TimeOf(const harness::GameHarness& h, const std::string& clip) {
 }
 
 int BubbleCount(const harness::GameHarness& h) {
-    return static_cast<int>(std::count_if(h.Sounds().begin(), h.Sounds().end(), [](const auto& p) {
-        return p.clip.rfind("bubble", 0) == 0;
-    }));
+    return h.CountSoundsStartingWith("bubble");
 }
 
 TEST_F(GameScreenTest, WinCoversTheLevelAtOnceAndShowsThePanelLaterThenContinueMovesOn) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask.h"
 #include "game/content/LaunchSettings.h"
 #include "game/gamescreen/UIPresenters.h"
 #include "game/progression/LevelManager.h"
@@ -35,8 +36,8 @@ void PrintTo(const Window& w, std::ostream* os) {
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+    const Rect both = engine::Intersect(a, b);
+    return both.width > 0 && both.height > 0;
 }
 
 std::string Describe(const Rect& r) {
@@ -62,8 +63,7 @@ class PanelsOnEveryWindow : public harness::FreshLaunchTest,
     int Current() { return LevelManager::Instance()->currentLevel.Value(); }
 
     Rect RectOf(engine::GameObject& object) {
-        const auto c = object.transform().WorldCorners();
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+        return engine::BoundsOf(object.transform().WorldCorners());
     }
     Rect RectOf(const std::string& viewPath) { return RectOf(h.Get(kView + viewPath)); }
 
@@ -164,14 +164,15 @@ TEST_P(PanelsOnEveryWindow, AWinMadeBehindAnOpenPanelIsSeenAndItsWayOnReached) {
         } else if (row.move == Move::Shake) {
             h.Shake();
         }
-        bool advertOverAPanel = false;
+        // The first frame with an advert over an open panel's button, as it was then.
+        ::testing::AssertionResult noAdvertOver = ::testing::AssertionSuccess();
         EXPECT_TRUE(h.Until(
             [&] {
-                advertOverAPanel = advertOverAPanel || !NoAdvertOverAnOpenPanel();
+                if (noAdvertOver) noAdvertOver = NoAdvertOverAnOpenPanel();
                 return Shown("Win/Panel/Lanjut");
             },
             3));
-        EXPECT_FALSE(advertOverAPanel) << NoAdvertOverAnOpenPanel();
+        EXPECT_TRUE(noAdvertOver);
         EXPECT_FALSE(Shown("Pause") || Shown("Bantuan")) << "a panel is still over the success";
         EXPECT_FALSE(UIPresenters::Instance()->pauseState.Value());
         EXPECT_FALSE(UIPresenters::Instance()->bantuanState.Value());

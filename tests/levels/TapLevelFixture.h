@@ -43,11 +43,7 @@ class TapLevelTest : public harness::FreshLaunchTest {
     LevelManager& manager() { return *LevelManager::Instance(); }
     int current() { return manager().currentLevel.Value(); }
 
-    int Bubbles() const {
-        return static_cast<int>(
-            std::count_if(h.Sounds().begin(), h.Sounds().end(),
-                          [](const auto& p) { return p.clip.rfind("bubble", 0) == 0; }));
-    }
+    int Bubbles() const { return h.CountSoundsStartingWith("bubble"); }
 
     /// Waits out the success sequence: true when the success panel shows.
     bool SuccessPanelShows() {

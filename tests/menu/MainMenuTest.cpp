@@ -48,11 +48,7 @@ class MainMenuTest : public ::testing::Test {
         return shown;
     }
 
-    int Taps() const {
-        return static_cast<int>(std::count_if(h.Sounds().begin(), h.Sounds().end(), [](auto& p) {
-            return p.clip.rfind("bubble", 0) == 0;
-        }));
-    }
+    int Taps() const { return h.CountSoundsStartingWith("bubble"); }
 
     bool Accepts(const std::string& path) {
         return h.Get(path).GetComponent<engine::Button>()->interactable();

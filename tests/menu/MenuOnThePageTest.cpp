@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/progression/Persistence.h"
+#include "support/FreshLaunch.h"
 #include "support/GameHarness.h"
 #include "tools/web-menu-files/MenuFiles.h"
 
@@ -20,22 +21,14 @@ namespace {
 const std::string kPasang = "Canvas/MenuUtama/Pasang";
 const std::string kTip = "Canvas/MenuUtama/PasangTip";
 
-class MenuOnThePage : public ::testing::Test {
+class MenuOnThePage : public harness::FreshLaunchTest {
   protected:
-    void SetUp() override { Persistence::ResetForTests(); }
-    void TearDown() override { Persistence::ResetForTests(); }
-
     void OpenMenu(InstallOffer offer) {
         h.platform().system.offer = offer;
         h.Load("Menu");
         h.Frames(1);
     }
-    int Bubbles() {
-        int n = 0;
-        for (const auto& played : h.Sounds())
-            n += played.clip.rfind("bubble", 0) == 0 ? 1 : 0;
-        return n;
-    }
+    int Bubbles() { return h.CountSoundsStartingWith("bubble"); }
 
     GameHarness h;
 };

@@ -232,6 +232,12 @@ int GameHarness::CountSound(const std::string& clipKey) const {
                                           [&](const auto& p) { return p.clip == clipKey; }));
 }
 
+int GameHarness::CountSoundsStartingWith(const std::string& prefix) const {
+    return static_cast<int>(
+        std::count_if(platform_.audio.played.begin(), platform_.audio.played.end(),
+                      [&](const auto& p) { return p.clip.rfind(prefix, 0) == 0; }));
+}
+
 void GameHarness::ClearSounds() {
     platform_.audio.played.clear();
 }

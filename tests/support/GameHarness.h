@@ -83,6 +83,8 @@ class GameHarness {
 
     const std::vector<engine::headless::HeadlessAudio::Played>& Sounds() const;
     int CountSound(const std::string& clipKey) const;
+    /// The sounds played of a family of clips ("bubble": the taps' bubbles, whichever one).
+    int CountSoundsStartingWith(const std::string& prefix) const;
     void ClearSounds();
     const std::vector<std::string>& Links() const { return platform_.system.links; }
     const std::vector<std::string>& Log() const { return platform_.system.log; }
