@@ -89,14 +89,14 @@ startup_series() {
     [ "$kind" = cold ] && data=$tmp/start-cold-$i
     read -r t m < <(first_frame env "$@" "$app" --frames 2 --size 540x960 --data-dir "$data") || true
     total+=("$t") main+=("$m")
+    # The first launches are held against the warm one alone: no bare program beside them.
+    [ "$kind" = cold ] && continue
     read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960) || true
     btotal+=("$t") bmain+=("$m")
     read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960 --menu 1) || true
     mtotal+=("$t")
-    if [ "$kind" = warm ]; then
-      read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960 "${bare_sprites[@]}") || true
-      stotal+=("$t")
-    fi
+    read -r t m < <(first_frame env "$@" "$bare" --frames 2 --size 540x960 "${bare_sprites[@]}") || true
+    stotal+=("$t")
   done
   if [ "$kind" = cold ]; then
     # The first launch is held against a warm one, measured in the same way.
@@ -181,15 +181,9 @@ callgrind() {
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
 }
-# FILE: instructions of the whole run, then inclusive instructions of the frame's parts.
-callgrind_parts() {
-  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null | awk '
-    function n(s) { gsub(",", "", s); return s + 0 }
-    /PROGRAM TOTALS/ { total = n($1) }
-    /engine::Engine::RunFrame\(double\)/ && !frame { frame = n($1) }
-    /engine::Engine::Render\(\)/ && !render { render = n($1) }
-    /engine::Engine::ReadInput\(\)/ && !input { input = n($1) }
-    END { printf "%.0f %.0f %.0f %.0f\n", total, frame, render, input }'
+# FILE: instructions of the whole run, as callgrind wrote them at its end.
+callgrind_total() {
+  awk '/^(summary|totals):/ { print $2; exit }' "$1"
 }
 
 # How many pictures the game draws at the menu, and how large, from its own count.
@@ -243,19 +237,24 @@ screens() {
 
 # NAME|ARGS|STEPS: "INSTRUCTIONS_A_FRAME NAME" of frames 240 to 360 (callgrind: a 360-frame run
 # less a 240-frame run, over 120), after a run that keeps its pictures.
+# STEPS: a screen's steps (';' between them) as an input file, then a long wait on it.
+screen_script() {
+  { tr ';' '\n' <<<"$1"; echo "wait 1000"; } | grep -v '^$'
+}
+
 screen_cost() {
   local name args steps line dir script a b
   IFS='|' read -r name args steps <<<"$1"
   dir=$(mktemp -d "$tmp/screen.XXXXXX")
   script=$dir/script.txt
-  { tr ';' '\n' <<<"$steps"; echo "wait 1000"; } | grep -v '^$' >"$script"
+  screen_script "$steps" >"$script"
   # shellcheck disable=SC2206
   local run=("$app" --mute --size 540x960 --data-dir "$dir/data" --ads never --input "$script" $args)
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "${run[@]}" --frames 360 >/dev/null 2>&1
   callgrind "$dir/cg240" "${run[@]}" --frames 240
   callgrind "$dir/cg360" "${run[@]}" --frames 360
-  a=$(callgrind_parts "$dir/cg240" | awk '{ print $1 }')
-  b=$(callgrind_parts "$dir/cg360" | awk '{ print $1 }')
+  a=$(callgrind_total "$dir/cg240")
+  b=$(callgrind_total "$dir/cg360")
   echo "$(((b - a) / 120)) $name"
   rm -rf "$dir"
 }
@@ -265,8 +264,8 @@ bare_menu_cost() {
   callgrind "$tmp/bm240" "$bare" --frames 240 --menu 1
   callgrind "$tmp/bm360" "$bare" --frames 360 --menu 1
   local a b
-  a=$(callgrind_parts "$tmp/bm240" | awk '{ print $1 }')
-  b=$(callgrind_parts "$tmp/bm360" | awk '{ print $1 }')
+  a=$(callgrind_total "$tmp/bm240")
+  b=$(callgrind_total "$tmp/bm360")
   echo $(((b - a) / 120))
 }
 
@@ -275,7 +274,9 @@ bare_menu_cost() {
 sweep_screens() {
   local jobs=${BENCH_JOBS:-6} out=$tmp/screens.txt
   : >"$out"
-  screens | xargs -d '\n' -P "$jobs" -I{} bash -c 'source bench/measure.sh; tmp='"$tmp"' app='"$app"' screen_cost "$1"' _ {} >>"$out"
+  # Each runs in a shell of its own, handed the folder and the program through its environment.
+  screens | tmp=$tmp app=$app xargs -d '\n' -P "$jobs" -I{} \
+    bash -c 'source bench/measure.sh; screen_cost "$1"' _ {} >>"$out"
   bare_menu_frame=$(bare_menu_cost)
   mapfile -t screen_costs < <(sort -k1,1 -n -r "$out")
 }
@@ -297,8 +298,8 @@ every_screen_rows() {
   add_row "the menu (thousand instructions a frame)" "$(kilo "${menu:-0}")" "$(kilo "$bare_menu_frame")" "<= 1 x"
 }
 
-# ENV...: the CPU share over pace_seconds of the ten costliest screens (and the menu) and of
-# the bare program redrawing its menu, on the display ENV names.
+# ENV...: the CPU share over pace_seconds of the ten costliest screens and of the bare
+# program redrawing its menu, on the display ENV names.
 every_screen_pacing_rows() {
   local bare_cpu bare_fps cpu fps i name args steps line dir
   read -r bare_cpu bare_fps < <(cpu_share "$pace_seconds" env "$@" "$bare" --size 540x960 --menu 1) || true
@@ -307,7 +308,7 @@ every_screen_pacing_rows() {
     line=$(screens | awk -F'|' -v n="$name" '$1 == n')
     IFS='|' read -r name args steps <<<"$line"
     dir=$(mktemp -d "$tmp/paced.XXXXXX")
-    { tr ';' '\n' <<<"$steps"; echo "wait 1000"; } | grep -v '^$' >"$dir/script.txt"
+    screen_script "$steps" >"$dir/script.txt"
     # shellcheck disable=SC2086
     env "$@" "$app" --mute --size 540x960 --data-dir "$warm" --ads never --frames 120 $args >/dev/null 2>&1
     # shellcheck disable=SC2086
@@ -332,7 +333,8 @@ level_entry_rows() {
       [ $kind = fresh ] && data=$(mktemp -d "$tmp/fresh.XXXXXX")
       slowest=$(env "$@" "$app" --level "$first" --ads never --input "$tmp/entry$c.txt" \
         --frames 100000000 --size 540x960 --data-dir "$data" 2>&1 |
-        sed -n 's/.*the slowest \([0-9.]*\) ms.*/\1/p' | tail -1)
+        sed -n 's/.*the slowest \([0-9.]*\) ms.*/\1/p' | tail -1) ||
+        echo "bench/run: chapter $c on a $kind folder ended with an error" >&2
       add_row "chapter $c played through, $kind folder: slowest frame (ms)" "${slowest:--}" "-" "<= 33"
     done
   done
