@@ -156,9 +156,7 @@ int main(int argc, char** argv) {
         parsed.error.empty() ? parsed.options : Wobblewit::App::Options{};
     if (!Start(options)) {
         session->system.Log("start: the game cannot run in this browser");
-        EM_ASM({
-            if (window.wobblewitFailed) window.wobblewitFailed();
-        });
+        engine::web::ShowFailure();
         return 1;
     }
     session->lastMs = session->dueMs = emscripten_get_now();

@@ -74,23 +74,25 @@ function answer(req, res, root, server) {
   if (form.encoding) headers['Content-Encoding'] = form.encoding;
   const seen = (req.headers['if-none-match'] || '').split(',').map((t) => t.trim());
   if (seen.includes(headers.ETag) || seen.includes('*')) {
-    server.requests.push({url: req.url, status: 304, bytes: 0});
+    server.record({url: req.url, status: 304, bytes: 0});
     return res.writeHead(304, headers).end();
   }
   headers['Content-Length'] = sent.size;
   res.writeHead(200, headers);
   if (req.method === 'HEAD') return res.end();
-  server.requests.push({url: req.url, status: 200, bytes: sent.size, encoding: form.encoding});
+  server.record({url: req.url, status: 200, bytes: sent.size, encoding: form.encoding});
   fs.createReadStream(form.path).pipe(res);
 }
 
 /// Starts serving `folder`; resolves to the server once it listens. `server.requests` lists
-/// what it answered (address, status, body bytes sent), for the tests and the benchmark;
+/// what it answered (address, status, body bytes sent), for the tests and the benchmark
+/// (not with `record` false: a server left running for play keeps no list);
 /// `server.serveFolder(other)` serves another folder from then on (a new build).
-function serve(folder, port) {
+function serve(folder, port, {record = true} = {}) {
   let root = path.resolve(folder);
   const server = http.createServer((req, res) => answer(req, res, root, server));
   server.requests = [];
+  server.record = (request) => { if (record) server.requests.push(request); };
   server.serveFolder = (other) => { root = path.resolve(other); };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -107,7 +109,7 @@ if (require.main === module) {
     console.error(`web-serve: no index.html in ${folder} (build it with ./web)`);
     process.exit(1);
   }
-  serve(folder, port).then((server) => {
+  serve(folder, port, {record: false}).then((server) => {
     console.log(`web-serve: the game is at http://127.0.0.1:${server.address().port}/ (Ctrl+C ends)`);
   }, (err) => {
     console.error(`web-serve: cannot serve on port ${port}: ${err.message}`);

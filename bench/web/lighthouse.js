@@ -4,12 +4,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {execFileSync} = require('child_process');
-
-function chromium() {
-  if (process.env.WOBBLEWIT_CHROMIUM) return process.env.WOBBLEWIT_CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
-}
+const {findChromium} = require('../../tests/web/Browser.js');
 
 /// The score out of 100, as Lighthouse rounds it.
 async function lighthouseScore(url) {
@@ -19,7 +14,7 @@ async function lighthouseScore(url) {
   const flags = ['--headless=new', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
                  '--disable-background-networking', '--disable-component-update'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  const chrome = await chromeLauncher.launch({chromePath: chromium(), chromeFlags: flags, userDataDir: profile});
+  const chrome = await chromeLauncher.launch({chromePath: findChromium(), chromeFlags: flags, userDataDir: profile});
   try {
     const result = await lighthouse(url, {port: chrome.port, onlyCategories: ['performance'], logLevel: 'error'});
     return String(Math.round(result.lhr.categories.performance.score * 100));

@@ -20,12 +20,11 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const {launch, newTab} = require('../../tests/web/Browser.js');
+const {ROOT, launch, newTab, solution} = require('../../tests/web/Browser.js');
 const {GamePage, sleep} = require('../../tests/web/GamePage.js');
 const {serve} = require('../../tools/web-serve.js');
 const {lighthouseScore} = require('./lighthouse.js');
 
-const ROOT = path.resolve(__dirname, '../..');
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true};
 const SLOW = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
 const LANJUT = 'Canvas/UIView/Win/Panel/Lanjut';
@@ -190,7 +189,7 @@ async function entry(s, n) {
     await game.until(`level ${n}`, (g) => GamePage.activeLevel(g) !== undefined, 30);
     await sleep(1500);
     await throttle(page, null, 4);
-    const script = fs.readFileSync(path.join(ROOT, `tests/solutions/${String(n).padStart(2, '0')}.txt`), 'utf8');
+    const script = solution(`${String(n).padStart(2, '0')}.txt`);
     // The answer, up to the tap on "Lanjut", which is measured.
     await game.play(script.slice(0, script.indexOf(LANJUT)).replace(/[^\n]*$/, ''));
     return await intoNextLevel(page, game);

@@ -37,6 +37,7 @@ EM_JS(void, wobblewit_open_in_new_tab, (const char* url), {
 EM_JS(void, wobblewit_persist_saves, (), { Module.wobblewit.persist(); });
 EM_JS(void, wobblewit_show_goodbye, (), { Module.wobblewit.goodbye(); });
 EM_JS(void, wobblewit_first_frame_shown, (), { Module.wobblewit.firstFrame(); });
+EM_JS(void, wobblewit_show_failure, (), { Module.wobblewit.failed(); });
 EM_JS(void, wobblewit_console_log, (const char* line), {
     console.log("[wobblewit] " + UTF8ToString(line));
 });
@@ -90,6 +91,10 @@ const char* SaveFolder() {
 
 void ShowGoodbye() {
     wobblewit_show_goodbye();
+}
+
+void ShowFailure() {
+    wobblewit_show_failure();
 }
 
 void FirstFrameShown() {

@@ -36,6 +36,8 @@ void PersistSaves();
 const char* SaveFolder();
 /// The player left the game: the goodbye screen shows, and sound stops.
 void ShowGoodbye();
+/// The page's notice that the game cannot run here, with its way to try again.
+void ShowFailure();
 /// The first frame is on the screen (the page takes its loading bar away).
 void FirstFrameShown();
 /// One line to the browser's console.

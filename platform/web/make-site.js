@@ -108,12 +108,14 @@ function manifest(site, icon) {
   return putHashed(site, 'manifest.webmanifest', Buffer.from(text));
 }
 
-/// The page, with what it loads named; the build's name is a hash of all of that.
-function page(site, o, program, packs, icon, manifestName, font) {
+/// The page, with what it loads named; the build's name is a hash of all of that and of the
+/// page itself, so that any change to what a player gets brings a new service worker.
+function page(site, program, packs, icon, manifestName, font) {
   const shared = {program, packs};
-  const build = 'build-' + hashOf(Buffer.from(JSON.stringify(shared) + (o.stamp || '')));
+  const shell = fs.readFileSync(path.join(HERE, 'shell.html'), 'utf8');
+  const build = 'build-' + hashOf(Buffer.from(JSON.stringify({shared, shell, manifestName, font, icon})));
   const description = JSON.stringify({build, ...shared});
-  const html = fill(fs.readFileSync(path.join(HERE, 'shell.html'), 'utf8'), {
+  const html = fill(shell, {
     SITE: description.replace(/</g, '\\u003c'),
     MANIFEST: manifestName, APPLE_ICON: icon.apple, FONT: font,
     WASM: program.wasm, MENU_PACK: packs.menu.url, SCRIPT: program.js
@@ -192,7 +194,7 @@ function main() {
   };
   const icon = icons(site, o);
   const font = putHashed(site, path.basename(o.font), fs.readFileSync(o.font));
-  const build = page(site, o, program, packs, icon, manifest(site, icon), font);
+  const build = page(site, program, packs, icon, manifest(site, icon), font);
   serviceWorker(site, build);
   hostHeaders(site);
   write(site, o.out);

@@ -70,8 +70,8 @@
 
   // The program: compiled as it streams in where the browser can, with the bytes counted
   // from a copy of the stream.
-  // A server that does not call it application/wasm makes the streaming compile fail: the
-  // next try reads it whole first.
+  // A server that does not call it application/wasm makes the streaming compile fail: it is
+  // then compiled from that copy, and later tries read it whole first.
   var streaming = typeof WebAssembly.instantiateStreaming === 'function';
   Module.instantiateWasm = function (imports, done) {
     withRetries(function () {
@@ -85,8 +85,10 @@
         var counted = readCounting(response.clone(), 'program');
         return Promise.all([WebAssembly.instantiateStreaming(response, imports), counted])
           .then(function (both) { return both[0]; }, function (err) {
+            // The copy that was counted holds the whole program: it is compiled from there.
             streaming = false;
-            throw err;
+            log('start: the program is compiled once it has all come (' + err + ')');
+            return counted.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
           });
       });
     }, startFailure('the program')).then(function (result) {

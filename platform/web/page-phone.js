@@ -5,8 +5,7 @@
 (function () {
   'use strict';
   var page = Module.wobblewit, log = page.log;
-  var apple = /iPad|iPhone|iPod/.test(navigator.userAgent) ||
-      (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+  var apple = page.apple;
   var touch = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
 
   // A keyboard: a device with a fine pointer (a mouse, a trackpad) is a computer; a touch
@@ -23,9 +22,10 @@
   // Installing: the browser offers it once it finds the page installable; the game's button
   // ("Pasang di hape") shows the prompt, on a phone or a tablet (a computer's browser has its
   // own button for it). An iPhone never offers: the player adds the page from the share menu.
+  // The game asks every frame of the menu: the query is made once and read.
+  var asApp = matchMedia('(display-mode: standalone), (display-mode: fullscreen)');
   function installed() {
-    return navigator.standalone === true ||
-        matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
+    return navigator.standalone === true || asApp.matches;
   }
   var offered = null;
   window.addEventListener('beforeinstallprompt', function (e) {

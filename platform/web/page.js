@@ -82,6 +82,7 @@
   // iPads report it the other way round.
   var apple = /iPad|iPhone|iPod/.test(navigator.userAgent) ||
       (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+  page.apple = apple;
   var toGame = (apple ? 1 : -1) / STANDARD_GRAVITY;
   function onMotion(e) {
     var a = e.accelerationIncludingGravity;
@@ -96,8 +97,8 @@
         typeof DeviceMotionEvent.requestPermission !== 'function') return;
     motionAsked = true;
     DeviceMotionEvent.requestPermission().then(function (state) {
+      // Granted, the readings come to the listener set above.
       log('input: motion sensor ' + state);
-      if (state === 'granted') window.addEventListener('devicemotion', onMotion);
     }, function (err) { log('input: no motion sensor (' + err + ')'); });
   }
 

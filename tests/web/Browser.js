@@ -81,5 +81,5 @@ async function newTab(browser, viewport) {
   return page;
 }
 
-module.exports = {ROOT, SITE, PHONE, PHONE_SIDEWAYS, DESKTOP, solution, launch, serveSite, newTab,
-                  withSiteAndBrowser};
+module.exports = {ROOT, SITE, PHONE, PHONE_SIDEWAYS, DESKTOP, solution, findChromium, launch,
+                  serveSite, newTab, withSiteAndBrowser};

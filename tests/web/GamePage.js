@@ -183,4 +183,4 @@ class GamePage {
   }
 }
 
-module.exports = {GamePage, sleep};
+module.exports = {GamePage, sleep, SHOTS};

@@ -11,10 +11,9 @@ const assert = require('node:assert/strict');
 const {test} = require('node:test');
 const fs = require('fs');
 const path = require('path');
-const {ROOT, SITE, PHONE, solution, launch, serveSite, newTab} = require('./Browser.js');
-const {GamePage, sleep} = require('./GamePage.js');
+const {SITE, PHONE, solution, launch, serveSite, newTab} = require('./Browser.js');
+const {GamePage, sleep, SHOTS} = require('./GamePage.js');
 
-const SHOTS = path.join(ROOT, 'build/web-test');
 const MOST_BYTES = 15 * 1024 * 1024;
 const BANTUAN = 'Canvas/UIView/BottomBar/BantuanButton';
 
