@@ -23,15 +23,6 @@ class GoodSave : public SavedProgress {
             std::string(Persistence::babOpenedKey) + "', 3), ('" + Persistence::bantuanKey +
             "', 2)");
     }
-    void Sql(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-    }
     /// Nothing in the folder but the save file and its journals.
     std::vector<std::string> SetAside() const {
         std::vector<std::string> aside;
@@ -40,11 +31,18 @@ class GoodSave : public SavedProgress {
                 aside.push_back(entry.path().filename().string());
         return aside;
     }
-    int LinesWith(const std::string& words) const {
-        return static_cast<int>(std::count_if(storeLog.begin(), storeLog.end(), [&](auto& l) {
-            return l.find(words) != std::string::npos;
-        }));
+    /// Another program's hold on the file (HeldSave, FreedSave), let go of at the latest when
+    /// the test ends.
+    void LetGo() {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
     }
+    void TearDown() override {
+        if (other) LetGo();
+        SavedProgress::TearDown();
+    }
+    sqlite3* other = nullptr;
 };
 
 // --- held by another program ------------------------------------------------------------
@@ -64,16 +62,6 @@ class HeldSave : public GoodSave, public ::testing::WithParamInterface<Hold> {
         ASSERT_EQ(sqlite3_exec(other, GetParam().sql, nullptr, nullptr, &error), SQLITE_OK)
             << (error ? error : "");
     }
-    void LetGo() {
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-        other = nullptr;
-    }
-    void TearDown() override {
-        if (other) LetGo();
-        GoodSave::TearDown();
-    }
-    sqlite3* other = nullptr;
 };
 
 TEST_P(HeldSave, IsReadWhereTheLockLetsAndSavesOnceItIsFree) {
@@ -160,11 +148,6 @@ class FreedSave : public GoodSave, public ::testing::WithParamInterface<Meanwhil
         for (int hints : GetParam().hints)
             Persistence::bantuan.SetValue(hints);
     }
-    void LetGo() {
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-        other = nullptr;
-    }
     /// What the game plays with once it knows, and what the file holds after it quits.
     std::pair<std::pair<int, int>, std::pair<int, int>> ComeBack(Comeback when) {
         if (when == Comeback::NextSave)
@@ -180,11 +163,6 @@ class FreedSave : public GoodSave, public ::testing::WithParamInterface<Meanwhil
         Quit();
         return {playing, OnDisk()};
     }
-    void TearDown() override {
-        if (other) LetGo();
-        GoodSave::TearDown();
-    }
-    sqlite3* other = nullptr;
 };
 
 TEST_P(FreedSave, TheStoredValuesHoldAndWhatThePlayerDidMeanwhileLandsOnThem) {

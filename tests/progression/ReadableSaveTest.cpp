@@ -44,23 +44,12 @@ class ReadableButUnwritable : public SavedProgress,
             ASSERT_TRUE(savefile::PrepareSaveFile(folder.path().string(), 3, 2).empty());
             return;
         }
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-        const std::string sql = "CREATE TABLE kept (key TEXT, value INTEGER); INSERT INTO kept "
-                                "VALUES ('" +
-                                std::string(Persistence::babOpenedKey) + "', 3), ('" +
-                                Persistence::bantuanKey +
-                                "', 2); CREATE VIEW saved_values AS SELECT key, value FROM kept";
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        Sql("CREATE TABLE kept (key TEXT, value INTEGER); INSERT INTO kept VALUES ('" +
+            std::string(Persistence::babOpenedKey) + "', 3), ('" + Persistence::bantuanKey +
+            "', 2); CREATE VIEW saved_values AS SELECT key, value FROM kept");
     }
     void TurnUnwritable() {
         if (disk) disk->Fill();
-    }
-    int LinesWith(const std::string& words) const {
-        return static_cast<int>(std::count_if(storeLog.begin(), storeLog.end(), [&](auto& l) {
-            return l.find(words) != std::string::npos;
-        }));
     }
     std::string AllLines() const {
         std::string all;

@@ -6,7 +6,9 @@
 #include "ProgressionTestKit.h"
 #include "platform/storage/SqliteStorage.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,22 @@ class SavedProgress : public FreshRun {
         return {read(Persistence::babOpenedKey), read(Persistence::bantuanKey)};
     }
     fs::path File() const { return folder.path() / SqliteStorage::kFileName; }
+    /// Runs `sql` on the save file as another program would, and closes it.
+    void Sql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    /// The store's log lines that say `words`.
+    int LinesWith(const std::string& words) const {
+        return static_cast<int>(std::count_if(storeLog.begin(), storeLog.end(), [&](auto& l) {
+            return l.find(words) != std::string::npos;
+        }));
+    }
 
     void TearDown() override {
         Quit();
