@@ -4,7 +4,6 @@
 // buttons, and the praise banner comes to rest clear of the top bar.
 
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask.h"
 #include "game/content/LaunchSettings.h"
 #include "game/gamescreen/UIPresenters.h"
@@ -116,13 +115,7 @@ class PanelsOnEveryWindow : public harness::FreshLaunchTest,
     }
 
     /// The player sees the button and a tap there reaches it.
-    bool OnTop(const std::string& viewPath) {
-        engine::GameObject& button = h.Get(kView + viewPath);
-        for (engine::GameObject* t = h.engine().events().RaycastTop(h.ScreenCenterOf(button)); t;
-             t = t->parent())
-            if (t == &button) return true;
-        return false;
-    }
+    bool OnTop(const std::string& viewPath) { return h.Reaches(h.Get(kView + viewPath)); }
 
     harness::GameHarness h;
 };

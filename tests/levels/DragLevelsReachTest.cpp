@@ -4,7 +4,6 @@
 
 #include "DragLevelFixture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "game/scenes/GameScreenContent.h"
 
 #include <vector>
@@ -93,12 +92,7 @@ class DragLevelsReach : public harness::FreshLaunchTest,
         EXPECT_LE(canvas.y, GameScreenLayout::kPlayAreaTop) << what << " is under the top bar";
     }
     /// Nothing of the game screen lies over the item's centre.
-    bool CanPickUp(engine::GameObject& item) {
-        for (engine::GameObject* o = h->engine().events().RaycastTop(h->ScreenCenterOf(item)); o;
-             o = o->parent())
-            if (o == &item) return true;
-        return false;
-    }
+    bool CanPickUp(engine::GameObject& item) { return h->Reaches(item); }
 
     std::unique_ptr<harness::GameHarness> h;
 };

@@ -3,7 +3,6 @@
 // before it home.
 
 #include "DragLevelFixture.h"
-#include "engine/ui/EventSystem.h"
 #include "game/scenes/GameScreenContent.h"
 
 namespace levels_test {
@@ -37,10 +36,7 @@ TEST_F(PenjumlahanSebelas, TheFourStandsInTheCornerLabelWhereAFingerReachesIt) {
     const harness::Vec2 label = h.CanvasToScreen(GameScreenLayout::kLevelLabelPosition);
     EXPECT_NEAR(on.y, label.y, 1);
     EXPECT_LT(on.x, label.x) << "the 4 stands in the left half of the label";
-    bool reached = false;
-    for (engine::GameObject* o = h.engine().events().RaycastTop(on); o; o = o->parent())
-        reached = reached || o == &four;
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(h.Reaches(four));
 }
 
 TEST_F(PenjumlahanSebelas, SevenAndFourInEitherOrderWin) {

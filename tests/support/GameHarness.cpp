@@ -112,13 +112,15 @@ Vec2 GameHarness::CanvasToScreen(Vec2 canvas) {
 
 bool GameHarness::Tap(const std::string& path) {
     GameObject& o = Get(path);
-    const Vec2 at = ScreenCenterOf(o);
-    GameObject* top = engine_->events().RaycastTop(at);
-    bool reached = false;
-    for (GameObject* t = top; t; t = t->parent())
-        reached = reached || t == &o;
-    TapScreen(at);
+    const bool reached = Reaches(o);
+    TapScreen(ScreenCenterOf(o));
     return reached;
+}
+
+bool GameHarness::Reaches(GameObject& object) {
+    for (GameObject* t = engine_->events().RaycastTop(ScreenCenterOf(object)); t; t = t->parent())
+        if (t == &object) return true;
+    return false;
 }
 
 void GameHarness::TapScreen(Vec2 screen) {

@@ -56,6 +56,8 @@ class GameHarness {
     /// Taps the centre of the object. True when the object (or a child) was the top-most
     /// target there, false when something covered it.
     bool Tap(const std::string& path);
+    /// Whether a tap on the object's centre reaches it: nothing that takes taps lies over it.
+    bool Reaches(GameObject& object);
     void TapScreen(Vec2 screen);
     void TapCanvas(Vec2 canvas) { TapScreen(CanvasToScreen(canvas)); }
     /// Presses on the object and keeps the finger down for a while, then lifts it.
