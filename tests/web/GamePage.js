@@ -181,6 +181,14 @@ class GamePage {
     await this.page.waitForFunction(() => !Module.wobblewit.savesPending() && Module.wobblewit.savesWritten > 0,
                                     {timeout: STUCK_AFTER_S * 1000});
   }
+
+  /// In a level: one hint read with real taps, and waited on until the save is in the browser.
+  async spendAHint() {
+    await this.tap('Canvas/UIView/BottomBar/BantuanButton');
+    await this.untilActive('Canvas/UIView/Bantuan/Panel');
+    await this.tap('Canvas/UIView/Bantuan/Panel/Sip');
+    await this.savesSettled();
+  }
 }
 
 module.exports = {GamePage, sleep, SHOTS};

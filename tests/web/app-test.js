@@ -42,10 +42,7 @@ function workerActive(page) {
 /// Spends one hint on level 1 with real taps and waits until the save is in the browser.
 async function spendAHint(game) {
   await game.startChapterOne();
-  await game.tap('Canvas/UIView/BottomBar/BantuanButton');
-  await game.untilActive('Canvas/UIView/Bantuan/Panel');
-  await game.tap('Canvas/UIView/Bantuan/Panel/Sip');
-  await game.savesSettled();
+  await game.spendAHint();
 }
 
 test('installable: the manifest names the game, its icons and how it opens', async () => {

@@ -20,10 +20,7 @@ function coverText(page) {
 }
 
 async function spendAHint(game, left) {
-  await game.tap(BANTUAN);
-  await game.untilActive('Canvas/UIView/Bantuan/Panel');
-  await game.tap('Canvas/UIView/Bantuan/Panel/Sip');
-  await game.savesSettled();
+  await game.spendAHint();
   assert.equal(await game.text(`${BANTUAN}/Count/Text`), left);
 }
 
