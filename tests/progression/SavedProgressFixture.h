@@ -5,10 +5,10 @@
 
 #include "ProgressionTestKit.h"
 #include "platform/storage/SqliteStorage.h"
+#include "support/SaveFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <sqlite3.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,15 +45,7 @@ class SavedProgress : public FreshRun {
     }
     fs::path File() const { return folder.path() / SqliteStorage::kFileName; }
     /// Runs `sql` on the save file as another program would, and closes it.
-    void Sql(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-    }
+    void Sql(const std::string& sql) { EXPECT_EQ(savefile::RunSql(File().string(), sql), ""); }
     /// The store's log lines that say `words`.
     int LinesWith(const std::string& words) const {
         return static_cast<int>(std::count_if(storeLog.begin(), storeLog.end(), [&](auto& l) {

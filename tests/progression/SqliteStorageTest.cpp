@@ -1,6 +1,7 @@
 #include "platform/storage/SqliteStorage.h"
 
 #include "ProgressionTestKit.h"
+#include "support/SaveFile.h"
 
 #include <climits>
 #include <fstream>
@@ -21,15 +22,7 @@ class Store : public ::testing::Test {
     std::filesystem::path File() const { return folder.path() / SqliteStorage::kFileName; }
 
     /// Runs SQL on the file through a connection of its own, as another program would.
-    void Sql(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-    }
+    void Sql(const std::string& sql) { EXPECT_EQ(savefile::RunSql(File().string(), sql), ""); }
 
     TempFolder folder;
     std::vector<std::string> log;

@@ -30,6 +30,21 @@ std::string Rows(sqlite3* db, const char* sql, std::map<std::string, long long>*
 
 } // namespace
 
+std::string RunSql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string why;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        why = std::string("cannot open it: ") + sqlite3_errmsg(db);
+    } else {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+            why = error ? error : "it failed";
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+    return why;
+}
+
 long long SaveFileState::Get(const std::string& key, long long fallback) const {
     const auto it = values.find(key);
     return it == values.end() ? fallback : it->second;

@@ -17,6 +17,10 @@ struct SaveFileState {
     long long Get(const std::string& key, long long fallback = -1) const;
 };
 
+/// Runs SQL on a save file through a connection of its own, as another program would: what
+/// went wrong, or nothing.
+std::string RunSql(const std::string& file, const std::string& sql);
+
 /// The save file in a data folder, as the next launch would find it.
 SaveFileState ReadSaveFile(const std::string& dataDir);
 
