@@ -2,26 +2,18 @@
 
 #include "AlreadyOpenScene.h"
 #include "DataFolderLock.h"
+#include "GameAssembly.h"
 #include "HeapTrim.h"
 #include "InputScript.h"
 #include "RunReport.h"
 #include "SceneDump.h"
 #include "ScriptedInput.h"
-#include "engine/Engine.h"
-#include "game/content/LaunchSettings.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/sdl/AssetLocator.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSystem.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/storage/SqliteStorage.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,30 +34,6 @@ std::string DataFolder(const Options& o) {
     std::string dir = pref ? pref : ".";
     SDL_free(pref);
     return dir;
-}
-
-/// Which scene starts: the one asked for, the game scene for a level, else the menu.
-std::string FirstScene(const Options& o) {
-    if (!o.scene.empty()) return o.scene;
-    if (o.level > 0 && engine::SceneRegistry::Find("Main")) return "Main";
-    for (const char* name : {"Menu", "Main", "KitSample"})
-        if (engine::SceneRegistry::Find(name)) return name;
-    return "KitSample";
-}
-
-std::uint32_t SeedFor(const Options& o) {
-    if (o.seedGiven) return o.seed;
-    // Automated runs repeat themselves exactly; a player gets new shuffles every launch.
-    return o.frames > 0 ? 12345u : static_cast<std::uint32_t>(std::time(nullptr));
-}
-
-/// The sound device opens after the first frame (`openLater`), which it would hold up.
-std::unique_ptr<engine::AudioDevice> OpenAudio(const Options& o, const sdl::AssetLocator& assets,
-                                               const sdl::LogFn& log, sdl::SdlAudio*& openLater) {
-    if (o.mute) return std::make_unique<sdl::SilentAudio>();
-    auto audio = std::make_unique<sdl::SdlAudio>(assets, log, true);
-    openLater = audio.get();
-    return audio;
 }
 
 bool ReadScript(const std::string& path, InputScript& script, const sdl::LogFn& log) {
@@ -93,129 +61,84 @@ bool ReadScript(const std::string& path, InputScript& script, const sdl::LogFn& 
     return errors == 0;
 }
 
-/// Everything of one run, in the order it is built; the engine goes first when it ends.
-struct Session {
-    sdl::SdlSystem& system;
-    sdl::AssetLocator assets;
-    std::unique_ptr<sdl::SdlWindow> window;
-    std::unique_ptr<sdl::SdlRenderer> renderer;
-    std::unique_ptr<engine::AudioDevice> audio;
-    /// The sound device when it is SDL's: opened after the first frame, left to the end.
-    sdl::SdlAudio* sdlAudio = nullptr;
-    std::unique_ptr<sdl::SdlInput> input;
-    std::unique_ptr<ScriptedInput> script;
-    std::unique_ptr<engine::storage::SqliteStorage> storage;
-    std::unique_ptr<engine::ads::SimulatedAdNetwork> ads;
-    std::unique_ptr<engine::Engine> engine;
-
-    /// The player's input, played over by the input file when there is one.
-    engine::InputSource* played() {
-        return script ? static_cast<engine::InputSource*>(script.get()) : input.get();
-    }
-};
-
-int RunFrames(Session& s, const Options& o) {
+/// One run's frames, driven by the desktop's clock (or at a fixed 60 a second for an
+/// automated run), until the player quits or the frames asked for are done.
+int RunFrames(GameAssembly& game, sdl::SdlSystem& system, ScriptedInput* script, const Options& o) {
     sdl::FramePacer pacer;
-    FrameReport report(s.system);
+    FrameReport report(system);
     HeapTrim heap;
     for (int frame = 0;; ++frame) {
         const double dt = o.frames > 0 ? kFixedFrame : pacer.Wait();
-        s.input->SetFrameTime(static_cast<float>(dt));
-        if (s.script) s.script->SetFrameTime(static_cast<float>(dt));
-        report.RunFrame(*s.engine, dt);
+        game.SetFrameTime(dt);
+        if (script) script->SetFrameTime(static_cast<float>(dt));
+        report.RunFrame(game.engine(), dt);
         heap.NextFrame();
-        if (s.engine->quitRequested() || s.system.quitRequested()) break;
+        if (game.engine().quitRequested() || system.quitRequested()) break;
         if (o.frames > 0 && frame + 1 >= o.frames) break;
     }
-    report.LogTotals(s.renderer->framesPresented());
-    LogDraws(s.system, s.renderer->lastDraws(), s.renderer->ScreenSize());
+    report.LogTotals(game.renderer().framesPresented());
+    LogDraws(system, game.renderer().lastDraws(), game.renderer().ScreenSize());
     int code = 0;
-    if (!o.screenshot.empty() && !s.renderer->SaveLastFrame(o.screenshot)) code = 1;
+    if (!o.screenshot.empty() && !game.renderer().SaveLastFrame(o.screenshot)) code = 1;
     std::string why;
-    if (!o.dump.empty() && s.engine->scene() && !WriteSceneDump(*s.engine->scene(), o.dump, why)) {
-        s.system.Log("dump: cannot write " + o.dump + ": " + why);
+    engine::Scene* scene = game.engine().scene();
+    if (!o.dump.empty() && scene && !WriteSceneDump(*scene, o.dump, why)) {
+        system.Log("dump: cannot write " + o.dump + ": " + why);
         code = 1;
     }
     return code;
 }
 
-/// The player's input, played over by the input file when there is one; null when the
-/// file cannot be read.
-engine::InputSource* OpenInput(Session& s, const Options& o, const sdl::LogFn& log) {
-    s.input = std::make_unique<sdl::SdlInput>(s.window->window(), log);
-    s.input->onToggleFullscreen = [&s] { s.window->ToggleFullscreen(); };
-    s.input->onTexturesLost = [&s] { s.renderer->ResetTextures(); };
-    s.input->onUncovered = [&s] { s.renderer->RedrawNext(); };
-    if (o.inputScript.empty()) return s.input.get();
-    InputScript script;
-    if (!ReadScript(o.inputScript, script, log)) return nullptr;
-    s.script = std::make_unique<ScriptedInput>(*s.input, s.input->phone(), std::move(script), log);
-    return s.script.get();
-}
-
-/// The window, its renderer, the sound and the input: what every run shows itself with.
-/// `pictures` is where painted pictures are kept ("": none are). The program's exit code
-/// when one of them cannot be had, else 0.
-int OpenScreen(Session& s, const Options& o, std::chrono::steady_clock::time_point launched,
-               const std::string& pictures) {
-    const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
-    s.window = sdl::SdlWindow::Open({o.width, o.height, o.fullscreen, o.software}, log);
-    if (!s.window) return 1;
-    s.renderer = std::make_unique<sdl::SdlRenderer>(s.window->renderer(), s.assets, log, pictures);
-    // Every frame is kept, so the screenshot is the last one whenever the run ends.
-    s.renderer->KeepFrames(!o.screenshot.empty());
-    // New pictures (a level entered for the first time) are painted a few milliseconds a
-    // frame, the screen holding meanwhile; a run that saves what it shows paints at once.
-    if (o.screenshot.empty() && o.dump.empty())
-        s.renderer->PaintAtMostPerFrame(std::chrono::milliseconds(6));
-    s.audio = OpenAudio(o, s.assets, log, s.sdlAudio);
-    s.renderer->onFirstPresent = [&s, launched] {
-        LogStartup(s.system, launched);
-        if (s.sdlAudio) s.sdlAudio->Open();
-    };
-    return OpenInput(s, o, log) ? 0 : 2;
+/// What the desktop lends the game: its window, and the start-up's report once the first
+/// frame is on the screen (the sound opens after it).
+ProgramParts DesktopParts(sdl::SdlSystem& system, const Options& o,
+                          std::chrono::steady_clock::time_point launched) {
+    ProgramParts parts{system, {o.width, o.height, o.fullscreen, o.software}};
+    parts.soundAfterFirstFrame = true;
+    parts.fullscreenKey = true;
+    parts.firstFrameShown = [&system, launched] { LogStartup(system, launched); };
+    return parts;
 }
 
 /// The game on the data folder this program holds.
-int Run(Session& s, const Options& o, const std::string& dataDir,
+int Run(sdl::SdlSystem& system, const Options& o, const std::string& dataDir,
         std::chrono::steady_clock::time_point launched) {
-    const sdl::LogFn log = [&s](const std::string& line) { s.system.Log(line); };
+    const sdl::LogFn log = [&system](const std::string& line) { system.Log(line); };
+    InputScript script;
+    if (!o.inputScript.empty() && !ReadScript(o.inputScript, script, log)) return 2;
+    ProgramParts parts = DesktopParts(system, o, launched);
     // Pictures painted once are kept beside the progress, for the launches after this one.
-    const std::string pictures = (std::filesystem::path(dataDir) / "pictures").string();
-    if (const int code = OpenScreen(s, o, launched, pictures); code != 0) return code;
-    s.storage = std::make_unique<engine::storage::SqliteStorage>(dataDir, log);
-    s.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
-    s.ads->log = log;
-    s.engine = std::make_unique<engine::Engine>(engine::Platform{s.renderer.get(), s.audio.get(),
-                                                                 s.played(), s.storage.get(),
-                                                                 &s.system, s.ads.get()},
-                                                SeedFor(o));
-    LaunchSettings::startLevel = o.level;
-    const std::string first = FirstScene(o);
-    s.engine->LoadSceneNow(first);
-    if (!s.engine->scene()) return 2;
-    s.system.Log("scene: started \"" + first + "\"");
-    const int code = RunFrames(s, o);
-    if (s.sdlAudio) s.sdlAudio->EndWithTheProgram();
-    LogPeakMemory(s.system);
+    parts.pictures = (std::filesystem::path(dataDir) / "pictures").string();
+    ScriptedInput* scripted = nullptr;
+    if (!o.inputScript.empty())
+        parts.inputOver = [&](sdl::SdlInput& input) {
+            auto over =
+                std::make_unique<ScriptedInput>(input, input.phone(), std::move(script), log);
+            scripted = over.get();
+            return over;
+        };
+    GameAssembly game(parts, o);
+    if (!game.opened()) return 1;
+    if (!game.Start(std::make_unique<engine::storage::SqliteStorage>(dataDir, log), o)) return 2;
+    const int code = RunFrames(game, system, scripted, o);
+    game.EndSound();
+    LogPeakMemory(system);
     return code;
 }
 
 /// Another program plays on the data folder: this one says so on screen, silently, and
 /// closes without keeping a picture, a log line or a save in the folder.
-int RunAlreadyOpen(Session& s, const Options& o, std::chrono::steady_clock::time_point launched) {
+int RunAlreadyOpen(sdl::SdlSystem& system, const Options& o,
+                   std::chrono::steady_clock::time_point launched) {
     Options shown = o;
     shown.mute = true;
     shown.inputScript.clear(); // written for the game, not for this screen
     // An automated run shows the message for a second and closes, as a player would.
     if (shown.frames > 0) shown.frames = std::min(shown.frames, kAlreadyOpenFrames);
-    if (const int code = OpenScreen(s, shown, launched, ""); code != 0) return code;
-    s.engine = std::make_unique<engine::Engine>(
-        engine::Platform{s.renderer.get(), s.audio.get(), s.played(), nullptr, &s.system, nullptr},
-        SeedFor(o));
-    s.engine->LoadSceneNow(kAlreadyOpenScene);
-    if (!s.engine->scene()) return 2;
-    const int code = RunFrames(s, shown);
+    GameAssembly screen(DesktopParts(system, shown, launched), shown);
+    if (!screen.opened()) return 1;
+    if (!screen.Show(kAlreadyOpenScene, StartOf(o).seed)) return 2;
+    const int code = RunFrames(screen, system, nullptr, shown);
     return code != 0 ? code : kFolderInUseExit;
 }
 
@@ -263,10 +186,7 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
                               o.frames == 0 && o.inputScript.empty());
         if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
         LogDataFolder(system, dataDir, lock);
-        Session session{system, {}, {}, {}, {}, nullptr, {}, {}, {}, {}, {}};
-        code = elsewhere ? RunAlreadyOpen(session, o, launched)
-                         : Run(session, o, dataDir, launched);
-        session.engine.reset();
+        code = elsewhere ? RunAlreadyOpen(system, o, launched) : Run(system, o, dataDir, launched);
     }
     sdl::StopSdl();
     return code;

@@ -1,12 +1,13 @@
 // The scene loads of the real game on the headless platform: "Menu" to "Main" (the game
 // screen with every level of the catalogue built) and back, and one frame of each scene.
 // Pictures are not painted here (the headless renderer only records); bench/run measures the
-// desktop program's load with its pictures. Run: ./build/bench/bench/scene_bench
+// desktop program's load with its pictures. The game starts as every program starts it
+// (app/GameStart.h), on the headless platform. Run: ./build/bench/bench/scene_bench
 
+#include "app/GameStart.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "game/content/LaunchSettings.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <benchmark/benchmark.h>
@@ -25,28 +26,26 @@ int CountObjects(const GameObject& o) {
 /// Times the load of `to`, each time from a fresh `from` a frame old.
 void LoadScene(benchmark::State& state, const char* from, const char* to) {
     headless::HeadlessPlatform platform;
-    Engine engine(platform.Wire());
+    const auto engine = Wobblewit::App::StartGame(platform.Wire(), {from});
     for (auto _ : state) {
         state.PauseTiming();
-        engine.LoadSceneNow(from);
-        engine.RunFrame(1.0 / 60.0);
+        engine->LoadSceneNow(from);
+        engine->RunFrame(1.0 / 60.0);
         state.ResumeTiming();
-        engine.LoadSceneNow(to);
+        engine->LoadSceneNow(to);
     }
-    state.counters["objects"] = CountObjects(engine.scene()->root());
+    state.counters["objects"] = CountObjects(engine->scene()->root());
 }
 
 /// Times one frame of a scene that has run for a second; `level` above 0 starts the game
 /// scene at that level.
 void SceneFrame(benchmark::State& state, const char* scene, int level = 0) {
     headless::HeadlessPlatform platform;
-    Engine engine(platform.Wire());
-    Wobblewit::LaunchSettings::startLevel = level;
-    engine.LoadSceneNow(scene);
+    const auto engine = Wobblewit::App::StartGame(platform.Wire(), {scene, level});
     for (int i = 0; i < 60; ++i)
-        engine.RunFrame(1.0 / 60.0);
+        engine->RunFrame(1.0 / 60.0);
     for (auto _ : state)
-        engine.RunFrame(1.0 / 60.0);
+        engine->RunFrame(1.0 / 60.0);
     state.counters["drawn"] = static_cast<double>(platform.renderer.lastQuads.size() +
                                                   platform.renderer.lastTexts.size());
 }

@@ -1,6 +1,31 @@
 # The measurements of bench/run, one function a kind; sourced by bench/run.
 # Every figure comes from the programs' own log lines ("startup: ...", "memory: ...",
-# "scene: ... loaded", "frames: ...") or from outside them (/proc, callgrind).
+# "scene: ... loaded", "frames: ...", "draws: ...") or from outside them (/proc, callgrind).
+# The readers of those lines come first: tests/app/BenchLinesTest.cpp runs them on the real
+# program's log, so a line changed under them fails a test rather than the bench silently.
+
+# --- the log lines read ---------------------------------------------------------------
+# Each reads a program's log on its standard input and prints what it found, or nothing.
+
+# T0: "TOTAL AFTER_MAIN", milliseconds from T0 (the launch, as $EPOCHREALTIME) and from
+# main() to the first frame on the screen.
+startup_figures() {
+  awk -v t0="$1" '/first frame on screen/ {
+      for (i = 1; i <= NF; i++) { if ($i == "screen") after = $(i + 1); if ($i == "clock") wall = $(i + 1) }
+      sub(/\)/, "", wall); printf "%.2f %.2f\n", (wall - t0) * 1000, after; exit }'
+}
+# The peak resident size in kB, as the run ended.
+peak_kb() { sed -n 's/.*memory: peak resident [0-9]* MB (\([0-9]*\) kB).*/\1/p' | tail -1; }
+# The run's frames a second.
+frames_a_second() { sed -n 's/.*frames: .*(\([0-9.]*\) a second).*/\1/p' | tail -1; }
+# The run's slowest frame but the first, in ms.
+slowest_ms() { sed -n 's/.*the slowest \([0-9.]*\) ms.*/\1/p' | tail -1; }
+# "LOAD FIRST_FRAME": ms of the game scene's load and of its first frame.
+main_load_ms() {
+  sed -n 's/.*scene: "Main" loaded in \([0-9.]*\) ms, its first frame took \([0-9.]*\) ms.*/\1 \2/p' | tail -1
+}
+# "PICTURES COVERAGE": what the last frame drew, and how much of the screen it covered (%).
+drawn() { sed -n 's/.*draws: \([0-9]*\) pictures over \([0-9.]*\) % of the screen.*/\1 \2/p' | tail -1; }
 
 rows=()
 section() { rows+=("## $1"); }
@@ -72,9 +97,7 @@ first_frame() {
     echo "$out" >&2
     return 1
   fi
-  awk -v t0="$t0" '/first frame on screen/ {
-      for (i = 1; i <= NF; i++) { if ($i == "screen") after = $(i + 1); if ($i == "clock") wall = $(i + 1) }
-      sub(/\)/, "", wall); printf "%.2f %.2f\n", (wall - t0) * 1000, after; exit }' <<<"$out"
+  startup_figures "$t0" <<<"$out"
 }
 
 # LABEL DATA_DIR_KIND ENV...: interleaved start-ups of the game and of the bare window.
@@ -124,8 +147,6 @@ chain_solutions() {
   done
   echo quit
 }
-
-peak_kb() { sed -n 's/.*memory: peak resident [0-9]* MB (\([0-9]*\) kB).*/\1/p' | tail -1; }
 
 # CHAPTER ENV...: plays the chapter through; sets chapter_peak (kB), level_rss (kB as each
 # level ended, read when the level manager steps on: its "11111" line) and chapter_log.
@@ -189,7 +210,7 @@ callgrind_total() {
 # How many pictures the game draws at the menu, and how large, from its own count.
 menu_draws() {
   env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$app" --frames 30 --size 540x960 \
-    --data-dir "$warm" 2>&1 | sed -n 's/.*draws: \([0-9]*\) pictures over \([0-9.]*\) % of the screen.*/\1 \2/p' | tail -1
+    --data-dir "$warm" 2>&1 | drawn
 }
 
 kilo() { awk -v v="$1" 'BEGIN { printf "%.1f", v / 1000 }'; }
@@ -332,8 +353,7 @@ level_entry_rows() {
       data=$warm
       [ $kind = fresh ] && data=$(mktemp -d "$tmp/fresh.XXXXXX")
       slowest=$(env "$@" "$app" --level "$first" --ads never --input "$tmp/entry$c.txt" \
-        --frames 100000000 --size 540x960 --data-dir "$data" 2>&1 |
-        sed -n 's/.*the slowest \([0-9.]*\) ms.*/\1/p' | tail -1) ||
+        --frames 100000000 --size 540x960 --data-dir "$data" 2>&1 | slowest_ms) ||
         echo "bench/run: chapter $c on a $kind folder ended with an error" >&2
       add_row "chapter $c played through, $kind folder: slowest frame (ms)" "${slowest:--}" "-" "<= 33"
     done
@@ -342,13 +362,18 @@ level_entry_rows() {
 
 # --- scene load -------------------------------------------------------------------------
 
+# The input file that goes from the menu into the game: "Mainkan", then chapter 1.
+menu_to_main_script() {
+  printf '%s\n' 'wait 0.5' 'tap "Canvas/MenuUtama/Mainkan"' 'wait 0.5' \
+    'tap "Canvas/PilihBab/Chapters/Bab1"' 'wait 0.5' 'quit'
+}
+
 scene_load_rows() {
   local script=$tmp/menu-to-main.txt i loads=() firsts=() line
-  printf '%s\n' 'wait 0.5' 'tap "Canvas/MenuUtama/Mainkan"' 'wait 0.5' \
-    'tap "Canvas/PilihBab/Chapters/Bab1"' 'wait 0.5' 'quit' >"$script"
+  menu_to_main_script >"$script"
   for ((i = 0; i < 5; i++)); do
     line=$(env "$@" "$app" --input "$script" --frames 100000 --size 540x960 --data-dir "$warm" 2>&1 |
-      sed -n 's/.*scene: "Main" loaded in \([0-9.]*\) ms, its first frame took \([0-9.]*\) ms.*/\1 \2/p')
+      main_load_ms)
     [ -n "$line" ] || continue
     loads+=("${line% *}") firsts+=("${line#* }")
   done
@@ -379,7 +404,7 @@ cpu_share() {
   wait "$pid" || true
   hz=$(getconf CLK_TCK)
   local fps
-  fps=$(sed -n 's/.*frames: .*(\([0-9.]*\) a second).*/\1/p' "$log" | tail -1)
+  fps=$(frames_a_second <"$log")
   awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v fps="${fps:--}" \
     'BEGIN { printf "%.1f %s\n", (b - a) / hz / (t1 - t0) * 100, fps }'
 }
