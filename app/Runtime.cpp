@@ -264,6 +264,7 @@ int RunGame(const Options& o, std::chrono::steady_clock::time_point launched) {
         if (ec) system.Log("data: cannot make the folder " + dataDir + ": " + ec.message());
         LogDataFolder(system, dataDir, lock);
         Session session{system, {}, {}, {}, {}, nullptr, {}, {}, {}, {}, {}};
+        system.Log(session.assets.Describe());
         code = elsewhere ? RunAlreadyOpen(session, o, launched)
                          : Run(session, o, dataDir, launched);
         session.engine.reset();
