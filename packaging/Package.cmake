@@ -40,23 +40,20 @@ configure_file(${here}/${WOBBLEWIT_ID}.metainfo.xml.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${WOBBLEWIT_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The changelog's newest entry is this version (packaging/check-package compares them).
 # Debian keeps manual pages and changelogs gzipped; -n leaves out the name and time, so a
 # build repeats.
-set(WOBBLEWIT_PACKAGE_MAINTAINER "Wobblewit Studio <studio@wobblewit.com>"
-    CACHE STRING "The Debian package's Maintainer field")
-set(man_page ${CMAKE_CURRENT_BINARY_DIR}/packaging/wobblewit.6.gz)
-set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
-foreach(pair "${here}/wobblewit.6|${man_page}" "${here}/changelog|${changelog}")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 plain)
-  list(GET pair 1 packed)
+function(wobblewit_gzipped plain packed)
   add_custom_command(
     OUTPUT ${packed}
     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${plain} ${packed}
     DEPENDS ${plain}
     VERBATIM)
-endforeach()
+endfunction()
+set(man_page ${CMAKE_CURRENT_BINARY_DIR}/packaging/wobblewit.6.gz)
+# Its newest entry is this version (packaging/check-package compares them).
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+wobblewit_gzipped(${here}/wobblewit.6 ${man_page})
+wobblewit_gzipped(${here}/changelog ${changelog})
 add_custom_target(packed-docs ALL DEPENDS ${man_page} ${changelog})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${changelog} ${here}/copyright DESTINATION ${doc_dir})
@@ -73,6 +70,8 @@ the sound off, press back, turn or shake the phone, drag something somewhere
 odd, type a word, wait, or do nothing at all. On the desktop the mouse is the
 finger and the keyboard moves a simulated phone. All its texts are in
 Indonesian.")
+set(WOBBLEWIT_PACKAGE_MAINTAINER "Wobblewit Studio <studio@wobblewit.com>"
+    CACHE STRING "The Debian package's Maintainer field")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${WOBBLEWIT_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://play.google.com/store/apps/details?id=${WOBBLEWIT_ID}")
