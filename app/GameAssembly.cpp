@@ -14,6 +14,7 @@ GameStart StartOf(const Options& o) {
 
 GameAssembly::GameAssembly(const ProgramParts& parts, const Options& o)
     : system_(parts.system), log_([this](const std::string& line) { system_.Log(line); }) {
+    system_.Log(assets_.Describe());
     window_ = sdl::SdlWindow::Open(parts.window, log_);
     if (!window_) return;
     renderer_ =

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 
 #ifndef WOBBLEWIT_SOURCE_DIR
 #define WOBBLEWIT_SOURCE_DIR "."
+#endif
+// The installed files, from the installed program's folder (the build names it from the
+// package's layout).
+#ifndef WOBBLEWIT_INSTALLED_DATA
+#define WOBBLEWIT_INSTALLED_DATA "../share/games/wobblewit/"
 #endif
 
 namespace engine::sdl {
@@ -19,6 +25,23 @@ bool IsDirectory(const std::string& path) {
 const char* const kSystemFontDirs[] = {"/usr/share/fonts/opentype/comic-neue/",
                                        "/usr/share/fonts/truetype/noto/",
                                        "/usr/share/fonts/truetype/comic-neue/"};
+
+/// The folder this program runs from, ending in '/' ("" when SDL cannot tell).
+std::string ProgramDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string dir = base;
+    SDL_free(base);
+    return dir;
+}
+
+std::string InstalledData(const std::string& programDir) {
+    if (programDir.empty()) return "";
+    // Said without the "..", as the log names it.
+    const std::string dir =
+        std::filesystem::path(programDir + WOBBLEWIT_INSTALLED_DATA).lexically_normal().string();
+    return IsDirectory(dir) ? dir : "";
+}
 } // namespace
 
 bool FileExists(const std::string& path) {
@@ -33,16 +56,24 @@ AssetLocator::AssetLocator() {
         roots_.push_back(std::string(only) + "/");
         return;
     }
+    roots_ = ForProgramIn(ProgramDir()).roots_;
+}
+
+AssetLocator AssetLocator::ForProgramIn(const std::string& programDir) {
+    // An installed program never mixes in a source tree that happens to lie where it was built.
+    if (std::string installed = InstalledData(programDir); !installed.empty())
+        return AssetLocator({installed});
     std::vector<std::string> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        std::string dir = base;
-        SDL_free(base);
+    if (!programDir.empty()) {
+        std::string dir = programDir;
         for (int up = 0; up <= 3; ++up, dir += "../")
             candidates.push_back(dir + "assets/");
     }
     candidates.push_back(std::string(WOBBLEWIT_SOURCE_DIR) + "/assets/");
+    std::vector<std::string> roots;
     for (const std::string& c : candidates)
-        if (IsDirectory(c)) roots_.push_back(c);
+        if (IsDirectory(c)) roots.push_back(c);
+    return AssetLocator(std::move(roots));
 }
 
 std::string AssetLocator::Find(const std::string& relative) const {
@@ -65,13 +96,28 @@ std::string AssetLocator::Font(const std::string& fileName) const {
     return "";
 }
 
+std::string AssetLocator::Describe() const {
+    if (roots_.empty())
+        return "assets: no assets folder found (WOBBLEWIT_ASSETS names one); the game plays "
+               "without its sounds";
+    std::string line = "assets: from ";
+    for (size_t i = 0; i < roots_.size(); ++i)
+        line +=
+            (i > 0 ? ", " : "") + roots_[i] + (IsDirectory(roots_[i]) ? "" : " (no such folder)");
+    const std::string shipped = ShippedPictures();
+    return line + "; first screens' pictures " + (shipped.empty() ? "none" : "from " + shipped);
+}
+
 std::string AssetLocator::ShippedPictures() {
     if (const char* named = std::getenv("WOBBLEWIT_PICTURES")) return named;
-    char* base = SDL_GetBasePath();
-    if (!base) return "";
-    const std::string folder = std::string(base) + "pictures";
-    SDL_free(base);
-    return IsDirectory(folder) ? folder : "";
+    return ShippedPicturesIn(ProgramDir());
+}
+
+std::string AssetLocator::ShippedPicturesIn(const std::string& programDir) {
+    if (programDir.empty()) return "";
+    if (IsDirectory(programDir + "pictures")) return programDir + "pictures";
+    const std::string installed = InstalledData(programDir);
+    return !installed.empty() && IsDirectory(installed + "pictures") ? installed + "pictures" : "";
 }
 
 } // namespace engine::sdl

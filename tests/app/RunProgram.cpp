@@ -38,9 +38,13 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 } // namespace
 
 RunningGame::RunningGame(const std::vector<std::string>& args, const std::string& outputPath,
-                         const Launch& launch) {
+                         const Launch& launch)
+    : RunningGame(WOBBLEWIT_APP, args, outputPath, launch) {}
+
+RunningGame::RunningGame(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& outputPath, const Launch& launch) {
     std::vector<std::string> argv = launch.before;
-    argv.push_back(WOBBLEWIT_APP);
+    argv.push_back(program);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = Environment();
     env.insert(env.end(), launch.env.begin(), launch.env.end());
@@ -88,11 +92,16 @@ int RunningGame::Wait() {
 }
 
 ProgramRun RunGame(const std::vector<std::string>& args, const Launch& launch) {
+    return RunCopy(WOBBLEWIT_APP, args, launch);
+}
+
+ProgramRun RunCopy(const std::string& program, const std::vector<std::string>& args,
+                   const Launch& launch) {
     ScratchDir logDir;
     const std::string logPath = logDir / "output.txt";
     ProgramRun run;
     {
-        RunningGame game(args, logPath, launch);
+        RunningGame game(program, args, logPath, launch);
         run.exitCode = game.Wait();
     }
     run.output = ReadFile(logPath);

@@ -20,6 +20,9 @@ struct Launch {
 
 /// Runs the game's program with SDL's dummy drivers and waits for it to end.
 ProgramRun RunGame(const std::vector<std::string>& args, const Launch& launch = {});
+/// The same for another copy of it, at `program` (one laid out as a package installs it).
+ProgramRun RunCopy(const std::string& program, const std::vector<std::string>& args,
+                   const Launch& launch = {});
 
 /// The game's program started with SDL's dummy drivers and left running, its stdout and
 /// stderr going to a file.
@@ -27,6 +30,8 @@ class RunningGame {
   public:
     RunningGame(const std::vector<std::string>& args, const std::string& outputPath,
                 const Launch& launch = {});
+    RunningGame(const std::string& program, const std::vector<std::string>& args,
+                const std::string& outputPath, const Launch& launch = {});
     ~RunningGame();
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
