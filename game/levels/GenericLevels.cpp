@@ -132,18 +132,17 @@ constexpr bool IsAnswerable(const GenericPuzzle& puzzle) {
            !puzzle.options[static_cast<std::size_t>(puzzle.rightAnswer - 1)].empty();
 }
 
-constexpr bool IsPlayable(int level) {
-    return level >= 1 && level <= kPlayableLevelCount;
-}
-
 constexpr bool EveryPuzzle(bool (*holds)(const GenericPuzzle&)) {
     for (const GenericPuzzle& puzzle : kPuzzles)
         if (!holds(puzzle)) return false;
     return true;
 }
 
-static_assert(EveryPuzzle([](const GenericPuzzle& p) { return IsPlayable(LevelNumberOf(p.name)); }),
-              "every generic puzzle is named as a playable level of the catalogue");
+static_assert(EveryPuzzle([](const GenericPuzzle& p) { return IsPlayableLevelName(p.name); }),
+              "every generic puzzle is named as a playable level of the level table");
+static_assert(EveryPuzzle([](const GenericPuzzle& p) { return MentionsHold(p.question); }),
+              "a puzzle's question names a \"level N\" that is not the level listed in "
+              "kLevelMentions");
 static_assert(EveryPuzzle(IsAnswerable), "every generic puzzle can be answered");
 
 constexpr float kQuestionFontSize = 64;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "game/progression/LevelCatalogue.h"
 
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@ namespace Wobblewit {
 /// The level builders by catalogue name. Each level file adds its own with one line:
 ///
 ///     REGISTER_LEVEL("Pencet Sembarang", BuildPencetSembarang);
+///
+/// The name must be a playable row of the level table (game/progression/LevelCatalogue.h):
+/// any other name, a typo too, stops the build at that line.
 ///
 /// A builder receives the level's object, already created (inactive) and named by the level
 /// container, and adds the level's behaviour and content to it.
@@ -40,6 +44,9 @@ class LevelRegistry {
 #define WOBBLEWIT_LEVEL_CONCAT(a, b) WOBBLEWIT_LEVEL_CONCAT_(a, b)
 /// Registers a level builder under its catalogue name, at file scope.
 #define REGISTER_LEVEL(name, builder)                                                              \
+    static_assert(::Wobblewit::IsPlayableLevelName(name),                                         \
+                  "REGISTER_LEVEL: \"" name "\" is not a playable level of the level table "     \
+                  "(game/progression/LevelCatalogue.h)");                                          \
     namespace {                                                                                    \
     [[maybe_unused]] const bool WOBBLEWIT_LEVEL_CONCAT(levelRegistered, __LINE__) =                \
         ::Wobblewit::LevelRegistry::Game().Add(name, builder);                                     \

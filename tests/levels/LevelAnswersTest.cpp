@@ -1,7 +1,8 @@
 // Every built level played from its answers as data (tests/solutions): the intended answer
 // shows the success panel and its continue leads to the next level, the tempting wrong answer
 // costs one heart, and the level, left and entered again, is solved the same way once more.
-// A level that is built but has no scripts fails here, so no level goes without its answer.
+// A level that is built but has no scripts fails here, so no level goes without its answer,
+// and so does a playable level with no builder.
 
 #include "TapLevelFixture.h"
 #include "app/InputScript.h"
@@ -27,8 +28,8 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
 
     void SetUp() override {
         TapLevelTest::SetUp();
-        if (!LevelRegistry::Game().Find(LevelName(n())))
-            GTEST_SKIP() << "level " << n() << " is not built yet";
+        ASSERT_NE(LevelRegistry::Game().Find(LevelName(n())), nullptr)
+            << "level " << n() << " \"" << Name() << "\" has no builder";
     }
 
     /// Reads the level's script and starts the run at the level; a built level without the

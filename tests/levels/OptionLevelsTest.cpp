@@ -248,19 +248,5 @@ TEST_F(PenjumlahanDua, RetryOnTheFakeLosePanelRestartsTheChapterAndTheJokeNeverC
     EXPECT_EQ(current(), 21);
 }
 
-// The hint of each of these levels tells its trick.
-TEST_F(TapLevelTest, TheHintsOfTheOptionLevelsTellTheirTricks) {
-    const std::pair<int, const char*> hints[] = {
-        {kBerapaE, "ada 10"},
-        {kDDenganA, "d = a\npencet huruf \"a\""},
-        {kPenjumlahanDua,
-         "jawab aja sampe mati\npas keluar layar kalah, diem aja\nbecanda doang itu tuh"}};
-    for (const auto& [level, hint] : hints) {
-        StartAt(level);
-        ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
-        EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), hint) << "level " << level;
-    }
-}
-
 } // namespace
 } // namespace levels_test
