@@ -4,7 +4,7 @@
 #include "TapLevelFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "game/levels/LevelBerapaE.h"
+#include "game/levels/choice/LevelBerapaE.h"
 #include "game/widgets/ChangingImages.h"
 
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/TextAnswerLevel.h"
+#include "game/levels/kit/TextAnswerLevel.h"
 
 #include <string_view>
 

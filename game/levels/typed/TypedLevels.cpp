@@ -5,12 +5,12 @@
 #include "LevelTypedAnswer.h"
 #include "WhisperUnderGameSound.h"
 #include "game/content/Sounds.h"
-#include "game/levels/Characters.h"
 #include "game/levels/LevelRegistry.h"
-#include "game/levels/PlayOnEnable.h"
-#include "game/levels/TextAnswer.h"
+#include "game/levels/kit/Characters.h"
+#include "game/levels/kit/LevelFactory.h"
+#include "game/levels/kit/PlayOnEnable.h"
+#include "game/levels/kit/TextAnswer.h"
 #include "game/progression/LevelCatalogue.h"
-#include "game/scenes/LevelFactory.h"
 
 #include <string>
 #include <string_view>
