@@ -132,18 +132,10 @@ constexpr bool IsAnswerable(const GenericPuzzle& puzzle) {
            !puzzle.options[static_cast<std::size_t>(puzzle.rightAnswer - 1)].empty();
 }
 
-constexpr bool EveryPuzzle(bool (*holds)(const GenericPuzzle&)) {
-    for (const GenericPuzzle& puzzle : kPuzzles)
-        if (!holds(puzzle)) return false;
-    return true;
-}
-
-static_assert(EveryPuzzle([](const GenericPuzzle& p) { return IsPlayableLevelName(p.name); }),
-              "every generic puzzle is named as a playable level of the level table");
-static_assert(EveryPuzzle([](const GenericPuzzle& p) { return MentionsHold(p.question); }),
+static_assert(EveryRow(kPuzzles, [](const GenericPuzzle& p) { return MentionsHold(p.question); }),
               "a puzzle's question names a \"level N\" that is not the level listed in "
               "kLevelMentions");
-static_assert(EveryPuzzle(IsAnswerable), "every generic puzzle can be answered");
+static_assert(EveryRow(kPuzzles, IsAnswerable), "every generic puzzle can be answered");
 
 constexpr float kQuestionFontSize = 64;
 constexpr engine::Color kOneColour = Art::Palette::Purple;
@@ -188,16 +180,8 @@ void BuildPuzzle(engine::GameObject& level, const GenericPuzzle& puzzle) {
         BuildOptions(level, area, puzzle);
 }
 
-bool RegisterPuzzles() {
-    for (const GenericPuzzle& puzzle : kPuzzles)
-        LevelRegistry::Game().Add(std::string(puzzle.name), [&puzzle](engine::GameObject& level) {
-            BuildPuzzle(level, puzzle);
-        });
-    return true;
-}
-
-[[maybe_unused]] const bool puzzlesRegistered = RegisterPuzzles();
-
 } // namespace
+
+REGISTER_LEVEL_TABLE(kPuzzles, BuildPuzzle);
 
 } // namespace Wobblewit

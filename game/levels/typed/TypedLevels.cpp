@@ -100,23 +100,17 @@ constexpr TypedPuzzle kPuzzles[] = {
      .whisper = true},
 };
 
-constexpr bool EveryPuzzle(bool (*holds)(const TypedPuzzle&)) {
-    for (const TypedPuzzle& puzzle : kPuzzles)
-        if (!holds(puzzle)) return false;
-    return true;
-}
-
-static_assert(EveryPuzzle([](const TypedPuzzle& p) { return IsPlayableLevelName(p.name); }),
-              "every typed puzzle is named as a playable level of the level table");
 // The field lower-cases what is typed and nothing is trimmed: an answer with capitals or
 // spaces around it could never be typed.
-static_assert(EveryPuzzle([](const TypedPuzzle& p) {
-                  if (p.answer.empty() || p.answer.front() == ' ' || p.answer.back() == ' ')
-                      return false;
-                  for (char c : p.answer)
-                      if (c >= 'A' && c <= 'Z') return false;
-                  return true;
-              }),
+static_assert(EveryRow(kPuzzles,
+                       [](const TypedPuzzle& p) {
+                           if (p.answer.empty() || p.answer.front() == ' ' ||
+                               p.answer.back() == ' ')
+                               return false;
+                           for (char c : p.answer)
+                               if (c >= 'A' && c <= 'Z') return false;
+                           return true;
+                       }),
               "every typed answer is a lower-case word without spaces around it");
 
 // The whisper loops from the moment the level comes on; the level only mutes it.
@@ -142,16 +136,8 @@ void BuildPuzzle(engine::GameObject& level, const TypedPuzzle& puzzle) {
     puzzle.pictures(*screen.pictures);
 }
 
-bool RegisterPuzzles() {
-    for (const TypedPuzzle& puzzle : kPuzzles)
-        LevelRegistry::Game().Add(std::string(puzzle.name), [&puzzle](engine::GameObject& level) {
-            BuildPuzzle(level, puzzle);
-        });
-    return true;
-}
-
-[[maybe_unused]] const bool puzzlesRegistered = RegisterPuzzles();
-
 } // namespace
+
+REGISTER_LEVEL_TABLE(kPuzzles, BuildPuzzle);
 
 } // namespace Wobblewit

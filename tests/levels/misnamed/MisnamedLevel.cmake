@@ -8,4 +8,5 @@ target_include_directories(misnamed_level PRIVATE
 add_test(NAME LevelTable.AMisnamedRegistrationDoesNotCompile
          COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target misnamed_level)
 set_tests_properties(LevelTable.AMisnamedRegistrationDoesNotCompile PROPERTIES
-  PASS_REGULAR_EXPRESSION "static assertion failed.*REGISTER_LEVEL: .Ini Asepp. is not a playable level")
+  PASS_REGULAR_EXPRESSION
+  "REGISTER_LEVEL: .Ini Asepp. is not a playable level.*REGISTER_LEVEL_TABLE: a row of kMisnamedRows is not a playable level")
