@@ -10,8 +10,6 @@
 #include "support/ScriptPlayer.h"
 #include "support/SolutionRows.h"
 
-#include <cstdio>
-
 namespace levels_test {
 namespace {
 
@@ -140,11 +138,7 @@ TEST_P(LevelAnswers, LeftAndEnteredAgainTheLevelIsSolvedTheSameWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAnswers, ::testing::Range(1, kPlayableLevelCount + 1),
-                         [](const auto& row) {
-                             char name[16];
-                             std::snprintf(name, sizeof name, "Level%02d", row.param);
-                             return std::string(name);
-                         });
+                         LevelTestName);
 
 } // namespace
 } // namespace levels_test

@@ -6,8 +6,6 @@
 #include "game/content/HintTable.h"
 #include "game/levels/LevelRegistry.h"
 
-#include <cstdio>
-
 namespace levels_test {
 namespace {
 
@@ -49,11 +47,7 @@ TEST_P(HintPanel, ShowsTheLevelsOwnHintAndTheComputerKeyOnlyWithAKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintPanel, ::testing::Range(1, HintTable::kLevelsWithHint + 1),
-                         [](const auto& row) {
-                             char name[16];
-                             std::snprintf(name, sizeof name, "Level%02d", row.param);
-                             return std::string(name);
-                         });
+                         LevelTestName);
 
 } // namespace
 } // namespace levels_test
