@@ -4,7 +4,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/content/Art.h"
-#include "game/scenes/CanvasBoxCamera.h"
+#include "game/levels/kit/CanvasBoxCamera.h"
 
 #include <array>
 #include <cmath>
