@@ -1,6 +1,7 @@
 #pragma once
 
-// The hint of every playable level, one short trick each, shown on the hint panel.
+// The hint of every playable level, one short trick each, shown on the hint panel; the texts
+// live in the level table, each in its level's row.
 
 #include <array>
 #include <string>

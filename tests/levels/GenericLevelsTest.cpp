@@ -5,7 +5,7 @@
 #include "TapLevelFixture.h"
 #include "engine/ui/Button.h"
 #include "game/content/Links.h"
-#include "game/levels/LevelFourOption.h"
+#include "game/levels/kit/LevelFourOption.h"
 
 #include <optional>
 

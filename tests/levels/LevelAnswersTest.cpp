@@ -1,15 +1,14 @@
 // Every built level played from its answers as data (tests/solutions): the intended answer
 // shows the success panel and its continue leads to the next level, the tempting wrong answer
 // costs one heart, and the level, left and entered again, is solved the same way once more.
-// A level that is built but has no scripts fails here, so no level goes without its answer.
+// A level that is built but has no scripts fails here, so no level goes without its answer,
+// and so does a playable level with no builder.
 
 #include "TapLevelFixture.h"
 #include "app/InputScript.h"
 #include "game/levels/LevelRegistry.h"
 #include "support/ScriptPlayer.h"
 #include "support/SolutionRows.h"
-
-#include <cstdio>
 
 namespace levels_test {
 namespace {
@@ -27,8 +26,8 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
 
     void SetUp() override {
         TapLevelTest::SetUp();
-        if (!LevelRegistry::Game().Find(LevelName(n())))
-            GTEST_SKIP() << "level " << n() << " is not built yet";
+        ASSERT_NE(LevelRegistry::Game().Find(LevelName(n())), nullptr)
+            << "level " << n() << " \"" << Name() << "\" has no builder";
     }
 
     /// Reads the level's script and starts the run at the level; a built level without the
@@ -139,11 +138,7 @@ TEST_P(LevelAnswers, LeftAndEnteredAgainTheLevelIsSolvedTheSameWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAnswers, ::testing::Range(1, kPlayableLevelCount + 1),
-                         [](const auto& row) {
-                             char name[16];
-                             std::snprintf(name, sizeof name, "Level%02d", row.param);
-                             return std::string(name);
-                         });
+                         LevelTestName);
 
 } // namespace
 } // namespace levels_test

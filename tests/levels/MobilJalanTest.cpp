@@ -6,7 +6,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/gamescreen/UIPresenters.h"
-#include "game/levels/MobilJalanRoad.h"
+#include "game/levels/motion/MobilJalanRoad.h"
 
 #include <algorithm>
 

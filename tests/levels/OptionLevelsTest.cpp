@@ -4,7 +4,7 @@
 #include "TapLevelFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "game/levels/LevelBerapaE.h"
+#include "game/levels/choice/LevelBerapaE.h"
 #include "game/widgets/ChangingImages.h"
 
 #include <cctype>
@@ -246,20 +246,6 @@ TEST_F(PenjumlahanDua, RetryOnTheFakeLosePanelRestartsTheChapterAndTheJokeNeverC
     h.Seconds(10);
     EXPECT_FALSE(h.IsActive(kView + "Becanda"));
     EXPECT_EQ(current(), 21);
-}
-
-// The hint of each of these levels tells its trick.
-TEST_F(TapLevelTest, TheHintsOfTheOptionLevelsTellTheirTricks) {
-    const std::pair<int, const char*> hints[] = {
-        {kBerapaE, "ada 10"},
-        {kDDenganA, "d = a\npencet huruf \"a\""},
-        {kPenjumlahanDua,
-         "jawab aja sampe mati\npas keluar layar kalah, diem aja\nbecanda doang itu tuh"}};
-    for (const auto& [level, hint] : hints) {
-        StartAt(level);
-        ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
-        EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), hint) << "level " << level;
-    }
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "TapLevelFixture.h"
 #include "engine/Transform.h"
-#include "game/levels/NumberPadLayout.h"
-#include "game/scenes/LevelFactory.h"
+#include "game/levels/kit/LevelFactory.h"
+#include "game/levels/kit/NumberPadLayout.h"
 
 #include <string>
 #include <vector>

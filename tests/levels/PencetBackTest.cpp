@@ -55,10 +55,13 @@ TEST_F(PencetBack, ABackPressWithThePausePanelOpenClosesItFirst) {
 TEST_F(PencetBack, ABackPressUnderTheHintPanelDoesNothingAndTheFirstAfterItWins) {
     struct Case {
         bool keyboard;
-        const char* hint;
+        std::string hint;
     };
-    for (const Case& c : {Case{true, "pencet tombol back di hape lu\n(di komputer: tombol Esc)"},
-                          Case{false, "pencet tombol back di hape lu"}}) {
+    const LevelTexts& texts = LevelRowOf(kLevel).texts;
+    ASSERT_FALSE(texts.computerKey.empty()) << "the back key has a key on the computer";
+    const std::string hint(texts.hint);
+    for (const Case& c : {Case{true, hint + "\n" + std::string(texts.computerKey)},
+                          Case{false, hint}}) {
         SCOPED_TRACE(c.keyboard ? "on a computer" : "on a phone");
         h.platform().system.keyboard = c.keyboard;
         h.platform().storage.values[Persistence::bantuanKey] = 3;

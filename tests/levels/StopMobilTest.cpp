@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/gamescreen/UIPresenters.h"
-#include "game/levels/LevelStopMobil.h"
+#include "game/levels/frame/LevelStopMobil.h"
 
 namespace levels_test {
 namespace {

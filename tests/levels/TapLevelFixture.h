@@ -22,6 +22,12 @@ using namespace Wobblewit;
 inline const std::string kView = "Canvas/UIView/";
 using harness::LevelPath;
 
+/// The name of a test of one level, "Level07", so that the tests list in the levels' order.
+inline std::string LevelTestName(const ::testing::TestParamInfo<int>& row) {
+    std::string name = std::to_string(row.param);
+    return "Level" + std::string(name.size() < 2 ? 1 : 0, '0') + name;
+}
+
 /// A path inside the level object of level `n`.
 inline std::string In(int n, const std::string& path) {
     return LevelPath(n) + "/" + path;

@@ -5,7 +5,7 @@
 #include "TapLevelFixture.h"
 #include "engine/AudioSource.h"
 #include "engine/ui/InputField.h"
-#include "game/scenes/LevelFactory.h"
+#include "game/levels/kit/LevelFactory.h"
 #include "game/widgets/InputFieldLowerCase.h"
 
 #include <string>

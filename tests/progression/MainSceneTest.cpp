@@ -7,19 +7,38 @@
 namespace progression_test {
 namespace {
 
-TEST(LevelCatalogue, HoldsEightyOneDistinctNamesWithTheKeyLevelsInPlace) {
+// Names and numbers map both ways over the whole catalogue, the playable rows first and the
+// reserved names after them, and nothing outside it has a name or a number.
+TEST(LevelCatalogue, NamesAndNumbersMapBothWaysOverDistinctNames) {
     std::set<std::string_view> names(kLevelCatalogue.begin(), kLevelCatalogue.end());
-    EXPECT_EQ(names.size(), 81u);
-    EXPECT_EQ(LevelNumberOf("Pencet Sembarang"), 1);
-    EXPECT_EQ(LevelNumberOf("Tulis Passwordnya"), 21);
-    EXPECT_EQ(LevelNumberOf("Stop Mobil"), 26);
-    EXPECT_EQ(LevelNumberOf("Pencet Back"), 29);
-    EXPECT_EQ(LevelNumberOf("Soal Cerita Amir"), 41);
-    EXPECT_EQ(LevelNumberOf("Penjumlahan Baris"), 60);
-    EXPECT_EQ(LevelNumberOf("Tamat"), 61);
-    EXPECT_EQ(LevelName(81), "Cowok Pemaku");
-    EXPECT_EQ(LevelName(0), "");
+    EXPECT_EQ(names.size(), kLevelCatalogue.size());
+    EXPECT_EQ(kLevelCount, kPlayableLevelCount + static_cast<int>(kReservedLevelNames.size()));
+    for (int level = 1; level <= kLevelCount; ++level) {
+        EXPECT_FALSE(LevelName(level).empty()) << level;
+        EXPECT_EQ(LevelNumberOf(LevelName(level)), level);
+        if (IsPlayableLevel(level))
+            EXPECT_EQ(LevelName(level), LevelRowOf(level).name);
+        else
+            EXPECT_EQ(LevelName(level), kReservedLevelNames[static_cast<size_t>(level - kPlayableLevelCount - 1)]);
+    }
+    for (int outside : {0, -1, kLevelCount + 1}) EXPECT_EQ(LevelName(outside), "") << outside;
     EXPECT_EQ(LevelNumberOf("Tidak Ada"), 0);
+    EXPECT_EQ(LevelNumberOf(""), 0);
+}
+
+// Three chapters of twenty, then the ending, which is the last playable level.
+TEST(LevelCatalogue, ChaptersAreTwentyLevelsAndTheEndingFollowsThem) {
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        const int first = FirstLevelOf(chapter);
+        EXPECT_EQ(ChapterOf(first), chapter);
+        EXPECT_EQ(ChapterOf(first + kLevelsPerChapter - 1), chapter);
+        if (chapter > 1) {
+            EXPECT_EQ(ChapterOf(first - 1), chapter - 1);
+        }
+    }
+    EXPECT_EQ(FirstLevelOf(4), kPlayableLevelCount);
+    EXPECT_EQ(ChapterOf(kPlayableLevelCount), 4);
+    EXPECT_TRUE(LevelRowOf(kPlayableLevelCount).texts.hint.empty()) << "the ending asks nothing";
 }
 
 class GameScene : public FreshRun, public ::testing::WithParamInterface<std::pair<int, int>> {};

@@ -6,7 +6,7 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/audio/AudioManager.h"
 #include "game/gamescreen/UIPresenters.h"
-#include "game/levels/LevelStopMobil.h"
+#include "game/levels/frame/LevelStopMobil.h"
 #include "game/menu/MainMenuPresenter.h"
 #include "game/progression/LevelCatalogue.h"
 #include "game/progression/LevelManager.h"

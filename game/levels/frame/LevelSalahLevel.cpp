@@ -1,0 +1,61 @@
+#include "LevelSalahLevel.h"
+
+#include "engine/Engine.h"
+#include "game/levels/LevelRegistry.h"
+#include "game/levels/kit/LevelFactory.h"
+#include "game/menu/MainMenuPresenter.h"
+#include "game/scenes/GameScreenContent.h"
+
+namespace Wobblewit {
+
+void LevelSalahLevel::OnEnable() {
+    OnTap(levelBtn, "levelBtn", [this] { Win(false, false); });
+    // The player may come back from the store and go on playing.
+    OnTap(ratingBtn, "ratingBtn",
+          [] { engine::Application::OpenURL(MainMenuPresenter::ratingURL); });
+}
+
+namespace {
+
+// The label the game screen would show, in its place and its face, one level behind.
+engine::Button& WrongLevelLabel(engine::GameObject& level) {
+    Ui::LabelStyle style{GameScreenLayout::kLevelLabelFontSize, Art::Palette::Ink,
+                         Art::WobbleFont(3), engine::TextAlign::Left};
+    engine::Text& label =
+        Ui::Label(level, "LevelPalsu", "level 17", GameScreenLayout::kLevelLabelPosition,
+                  GameScreenLayout::kLevelLabelSize, style);
+    Ui::WobbleFonts(label);
+    GameScreenLayout::KeepWithTopBar(label.gameObject());
+    label.gameObject().AddComponent<engine::Image>().color = engine::Color::Clear();
+    return label.gameObject().AddComponent<engine::Button>();
+}
+
+void BuildSalahLevel(engine::GameObject& level) {
+    auto& salah = level.AddComponent<LevelSalahLevel>();
+    salah.levelBtn = &WrongLevelLabel(level);
+
+    engine::GameObject& area = LevelUi::PlayArea(level);
+    LevelUi::Question(area, "ada yang salah di layar ini\npencet yang salah!");
+
+    // sums that all add up, to be checked and found right
+    {
+        engine::GameObject& card = Ui::Panel(area, "Soal", {0, 110}, {720, 520});
+        const char* sums[] = {"2 + 2 = 4", "5 - 3 = 2", "3 x 3 = 9"};
+        for (int i = 0; i < 3; ++i)
+            Ui::Label(card, "Baris" + std::to_string(i + 1), sums[i],
+                      {0, 150 - 150 * static_cast<float>(i)}, {640, 130}, {96});
+    }
+
+    // the rating corner: five stars and the button to the store
+    {
+        LevelUi::PictureRow(area, {"⭐", "⭐", "⭐", "⭐", "⭐"}, -300, 100);
+        salah.ratingBtn = &Ui::Button(area, "RatingButton", "kasih bintang 5", {0, -470},
+                                      {620, 160}, Art::Palette::Orange);
+    }
+}
+
+} // namespace
+
+REGISTER_LEVEL("Salah Level", BuildSalahLevel);
+
+} // namespace Wobblewit

@@ -1,0 +1,143 @@
+// The levels answered by typing one word: each is a question, a picture and the word that wins
+// (`LevelTypedAnswer`). The table below is the list of these puzzles; their hints are in the
+// level table.
+
+#include "LevelTypedAnswer.h"
+#include "WhisperUnderGameSound.h"
+#include "game/content/Sounds.h"
+#include "game/levels/LevelRegistry.h"
+#include "game/levels/kit/Characters.h"
+#include "game/levels/kit/LevelFactory.h"
+#include "game/levels/kit/PlayOnEnable.h"
+#include "game/levels/kit/TextAnswer.h"
+#include "game/progression/LevelCatalogue.h"
+
+#include <string>
+#include <string_view>
+
+namespace Wobblewit {
+
+namespace {
+
+using Draw = void (*)(engine::GameObject& pictures);
+
+struct TypedPuzzle {
+    std::string_view name;
+    std::string_view question;
+    /// What the empty field asks for.
+    std::string_view placeholder;
+    std::string_view answer;
+    Draw pictures;
+    bool tapSound = true;
+    /// A whisper on the level's own channel, heard only with the game's sound off.
+    bool whisper = false;
+};
+
+// the boy of level 2 with his magnifying glass, this time without his name card
+void AsepWithoutHisCard(engine::GameObject& pictures) {
+    Ui::WobbleEmoji(Ui::Emoji(pictures, "Anak", Characters::kAsep, {-60, 0}, 270),
+                    Characters::kAsep);
+    Ui::Emoji(pictures, "Kaca", "🔍", {180, 40}, 160).transform().localRotation = 20;
+}
+
+// A locked account's card: the padlock, the user and the hidden password.
+void LockedAccount(engine::GameObject& pictures) {
+    engine::GameObject& card = Ui::Panel(pictures, "Akun", {0, 0}, {620, 300});
+    Ui::Emoji(card, "Gembok", "🔐", {-200, 0}, 150);
+    Ui::LabelStyle style;
+    style.fontSize = 56;
+    style.alignment = engine::TextAlign::Left;
+    Ui::Label(card, "Nama", "user: asep", {90, 60}, {380, 80}, style);
+    Ui::Label(card, "Sandi", "password: ••••••", {90, -50}, {380, 80}, style);
+}
+
+// the bull with its horns, a ribbon on its head and lipstick at hand
+void DressedUpBull(engine::GameObject& pictures) {
+    Ui::WobbleEmoji(Ui::Emoji(pictures, "Sapi", "🐂", {0, -15}, 280), "🐂");
+    Ui::Emoji(pictures, "Pita", "🎀", {-20, 110}, 105).transform().localRotation = -15;
+    Ui::Emoji(pictures, "Lipstik", "💄", {220, -60}, 110);
+}
+
+// Amir's friend, drawn as in the story of the apples, with a question mark for a name
+void JokoWithoutAName(engine::GameObject& pictures) {
+    Ui::WobbleEmoji(Ui::Emoji(pictures, "Teman", Characters::kJoko, {-40, 0}, 270),
+                    Characters::kJoko);
+    Ui::Emoji(pictures, "Tanya", "❓", {190, 85}, 130).transform().localRotation = 15;
+}
+
+// the whisperer and the ear it whispers into
+void WhisperIntoAnEar(engine::GameObject& pictures) {
+    LevelUi::PictureRow(pictures, {"🤫", "💬", "👂"}, 0, 230);
+}
+
+constexpr TypedPuzzle kPuzzles[] = {
+    {.name = "Ini Asep",
+     .question = "eh, masih kenal dia?\nsiapa namanya?",
+     .placeholder = "ketik namanya di sini",
+     .answer = "asep",
+     .pictures = AsepWithoutHisCard},
+    {.name = "Tulis Passwordnya",
+     .question = "akunnya kekunci!\ntulis passwordnya",
+     .placeholder = "ketik di sini",
+     .answer = "passwordnya",
+     .pictures = LockedAccount},
+    {.name = "Sapi Salah",
+     .question = "sapi ini lagi dandan cantik.\ndia cewek atau cowok?",
+     .placeholder = "ketik jawabannya",
+     .answer = "cowok",
+     .pictures = DressedUpBull},
+    {.name = "Ini Joko",
+     .question = "kalo yang ini masih inget?\nsiapa namanya?",
+     .placeholder = "ketik namanya di sini",
+     .answer = "joko",
+     .pictures = JokoWithoutAName,
+     .tapSound = false},
+    {.name = "Suara Bisik",
+     .question = "sst... ada yang bisik-bisik,\ntapi di sini berisik banget.\ndia bilang apa?",
+     .placeholder = "ketik bisikannya",
+     .answer = "wik wik",
+     .pictures = WhisperIntoAnEar,
+     .whisper = true},
+};
+
+// The field lower-cases what is typed and nothing is trimmed: an answer with capitals or
+// spaces around it could never be typed.
+static_assert(EveryRow(kPuzzles,
+                       [](const TypedPuzzle& p) {
+                           if (p.answer.empty() || p.answer.front() == ' ' ||
+                               p.answer.back() == ' ')
+                               return false;
+                           for (char c : p.answer)
+                               if (c >= 'A' && c <= 'Z') return false;
+                           return true;
+                       }),
+              "every typed answer is a lower-case word without spaces around it");
+
+// The whisper loops from the moment the level comes on; the level only mutes it.
+void AddWhisper(engine::GameObject& level) {
+    auto& whisper = level.AddComponent<engine::AudioSource>();
+    whisper.clip = Sounds::Whisper();
+    whisper.loop = true;
+    level.AddComponent<WhisperUnderGameSound>();
+    level.AddComponent<PlayOnEnable>();
+}
+
+void BuildPuzzle(engine::GameObject& level, const TypedPuzzle& puzzle) {
+    if (puzzle.whisper) AddWhisper(level);
+    auto& typed = level.AddComponent<LevelTypedAnswer>();
+    typed.answer = puzzle.answer;
+    typed.tapSound = puzzle.tapSound;
+
+    engine::GameObject& area = LevelUi::PlayArea(level);
+    LevelUi::Question(area, std::string(puzzle.question));
+    const TextAnswer::Screen screen = TextAnswer::Build(area, std::string(puzzle.placeholder));
+    typed.answerTxt = screen.field;
+    typed.enterBtn = screen.accept;
+    puzzle.pictures(*screen.pictures);
+}
+
+} // namespace
+
+REGISTER_LEVEL_TABLE(kPuzzles, BuildPuzzle);
+
+} // namespace Wobblewit
