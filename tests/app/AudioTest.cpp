@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,6 +114,22 @@ class DiskMix {
         while (!written() || std::filesystem::file_size(file_, ec) < bytes)
             SDL_Delay(10);
     }
+    /// What the mix of the voices `play` starts came out as over its first `seconds` or more,
+    /// from a device opened for them at once.
+    std::vector<std::int16_t> Played(const std::function<void(SdlAudio&)>& play,
+                                     double seconds) const {
+        {
+            AssetLocator assets;
+            std::vector<std::string> log;
+            SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
+            EXPECT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
+            if (audio.ok()) {
+                play(audio);
+                WaitFor(seconds);
+            }
+        }
+        return Samples();
+    }
     /// Closes the device and reads back what it played.
     std::vector<std::int16_t> Samples() const {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -130,18 +147,13 @@ class DiskMix {
 // The finished mix through SDL's disk driver, which writes what a speaker would get: the
 // loudest effects of the game at once, over the music, stay clear of full scale.
 TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
-    DiskMix mix;
-    {
-        AssetLocator assets;
-        std::vector<std::string> log;
-        SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
-        ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
-        audio.Play({"music_main"}, true, 1);
-        for (const char* loud : {"blood", "false", "fart", "motor", "explosion", "bubble1"})
-            ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
-        mix.WaitFor(0.9);
-    }
-    const std::vector<std::int16_t> samples = mix.Samples();
+    const std::vector<std::int16_t> samples = DiskMix().Played(
+        [](SdlAudio& audio) {
+            audio.Play({"music_main"}, true, 1);
+            for (const char* loud : {"blood", "false", "fart", "motor", "explosion", "bubble1"})
+                ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
+        },
+        0.9);
     ASSERT_GT(samples.size(), 22050u) << "a quarter of a second or more was written";
     int loudest = 0, atFullScale = 0;
     for (std::int16_t s : samples) {
@@ -242,20 +254,14 @@ TEST(MixLimiter, LimitsASumPastSixteenBitsWithoutCuttingItsTops) {
 }
 
 // The finished mix as a speaker gets it: the same loud sound started four times at once (its
-// waves meet exactly, well past full scale) is limited as a whole, with no flat tops, while
-// a quiet effect alone comes out as its own wave, only scaled.
+// waves meet exactly, well past full scale) is limited as a whole, with no flat tops.
 TEST(AudioMix, VoicesSummedPastSixteenBitsAreLimitedNotClipped) {
-    DiskMix mix;
-    {
-        AssetLocator assets;
-        std::vector<std::string> log;
-        SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
-        ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
-        for (int i = 0; i < 4; ++i)
-            ASSERT_GT(audio.Play({"explosion"}, false, 1), 0);
-        mix.WaitFor(2.5);
-    }
-    const std::vector<std::int16_t> samples = mix.Samples();
+    const std::vector<std::int16_t> samples = DiskMix().Played(
+        [](SdlAudio& audio) {
+            for (int i = 0; i < 4; ++i)
+                ASSERT_GT(audio.Play({"explosion"}, false, 1), 0);
+        },
+        2.5);
     const int ceiling = static_cast<int>(MixLimiter::kCeiling * 32768) + 1;
     EXPECT_LE(Loudest(samples), ceiling);
     EXPECT_GT(Loudest(samples), ceiling * 3 / 4) << "the explosions are heard loud";
@@ -294,15 +300,9 @@ TEST(AudioMix, AQuietEffectComesOutAsItsOwnWaveOnlyScaled) {
     std::string why;
     const auto sound = DecodeOgg(assets.Find("sounds/true.ogg"), why);
     ASSERT_TRUE(sound) << why;
-    DiskMix mix;
-    {
-        std::vector<std::string> log;
-        SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
-        ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
-        ASSERT_GT(audio.Play({"true"}, false, 0.3f), 0);
-        mix.WaitFor(1.2);
-    }
-    const std::vector<std::int16_t> heard = mix.Samples();
+    // Alone, quiet enough that the limiter has nothing to turn down.
+    const std::vector<std::int16_t> heard = DiskMix().Played(
+        [](SdlAudio& audio) { ASSERT_GT(audio.Play({"true"}, false, 0.3f), 0); }, 1.2);
     const std::vector<std::int16_t>& own = sound->samples;
     // Nothing else plays: the mix is silent up to the effect's first sound.
     const auto audible = [](std::int16_t s) { return std::abs(static_cast<int>(s)) > 64; };
