@@ -1,8 +1,8 @@
 #include "PictureFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <limits>
 
 namespace engine::sdl {
 
@@ -40,6 +40,20 @@ void PutLittleEndian64(unsigned char* p, std::uint64_t v) {
     PutLittleEndian32(p + 4, static_cast<std::uint32_t>(v >> 32));
 }
 
+// A float's bits as a number, to be written as one (the web's library has no std::bit_cast).
+static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4);
+std::uint32_t BitsOf(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+float FloatOf(std::uint32_t bits) {
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
 struct Writer {
     std::vector<unsigned char>& out;
     unsigned char* Room(size_t n) {
@@ -51,7 +65,7 @@ struct Writer {
     void U8(std::uint8_t v) { out.push_back(v); }
     void U32(std::uint32_t v) { PutLittleEndian32(Room(4), v); }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
+    void F32(float v) { U32(BitsOf(v)); }
     void U64(std::uint64_t v) { PutLittleEndian64(Room(8), v); }
     void Pixels32(const std::uint32_t* px, size_t n) {
         unsigned char* to = Room(n * 4);
@@ -93,7 +107,7 @@ struct Reader {
     bool F32(float& v) {
         std::uint32_t u = 0;
         const bool ok = U32(u);
-        v = std::bit_cast<float>(u);
+        v = FloatOf(u);
         return ok;
     }
     bool Pixels32(std::uint32_t* px, size_t n) {
