@@ -2,29 +2,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <numeric>
 
 namespace engine::sdl {
 
-MixLimiter::MixLimiter(int sampleRate)
-    : release_(1 -
-               std::exp(-1.f / (kReleaseSeconds * static_cast<float>(std::max(1, sampleRate))))) {}
+MixLimiter::MixLimiter(int sampleRate, int channels)
+    : channels_(std::max(1, channels)),
+      release_(1 -
+               std::exp(-1.f / (kReleaseSeconds * static_cast<float>(std::max(1, sampleRate))))),
+      delayed_(static_cast<std::size_t>(kLookahead * channels_), 0) {
+    wanted_.fill(kMakeUp);
+    heldAhead_.fill(kMakeUp);
+}
 
-// The gain drops at the very frame that would pass the ceiling, so no frame does; it rises
-// back smoothly, so the music does not pump with every tap.
-void MixLimiter::Process(std::int16_t* samples, int frames, int channels) {
-    if (!samples || frames <= 0 || channels <= 0) return;
+// The gain that keeps one frame of the sum under the ceiling: the make-up where it may.
+float MixLimiter::GainFor(const std::int32_t* frame) const {
+    std::int64_t peak = 0; // wide enough for the most negative sum
+    for (int c = 0; c < channels_; ++c)
+        peak = std::max(peak, std::abs(static_cast<std::int64_t>(frame[c])));
+    const float level = static_cast<float>(peak) / 32768.f;
+    return level * kMakeUp > kCeiling ? kCeiling / level : kMakeUp;
+}
+
+// Drops at once to the lowest gain any frame ahead wants and rises back smoothly, so the
+// music does not pump with every tap.
+float MixLimiter::HeldGain(float wanted) {
+    held_ = wanted < held_ ? wanted : held_ + (wanted - held_) * release_;
+    return held_;
+}
+
+// The frame given out is the oldest of the last kLookahead taken in. Its gain is the mean of
+// the gains held as each of those came in, and each of those was no more than the lowest that
+// any of the kLookahead frames before it wanted, the frame given out among them: so no frame
+// passes the ceiling, and the gain comes down over the frames before a peak, not on it.
+void MixLimiter::Process(const std::int32_t* sum, std::int16_t* out, int frames) {
+    if (!sum || !out || frames <= 0) return;
+    const auto width = static_cast<std::size_t>(channels_);
     for (int f = 0; f < frames; ++f) {
-        std::int16_t* frame = samples + static_cast<std::ptrdiff_t>(f) * channels;
-        int peak = 0;
-        for (int c = 0; c < channels; ++c)
-            peak = std::max(peak, std::abs(static_cast<int>(frame[c])));
-        const float level = static_cast<float>(peak) / 32768.f;
-        const float wanted = level * kMakeUp > kCeiling ? kCeiling / level : kMakeUp;
-        gain_ = wanted < gain_ ? wanted : gain_ + (wanted - gain_) * release_;
-        for (int c = 0; c < channels; ++c) {
-            const float out = static_cast<float>(frame[c]) * gain_;
-            frame[c] = static_cast<std::int16_t>(std::clamp(std::lround(out), -32768L, 32767L));
+        const std::int32_t* in = sum + static_cast<std::size_t>(f) * width;
+        std::copy_n(in, width, delayed_.begin() + static_cast<std::ptrdiff_t>(at_ * channels_));
+        wanted_[static_cast<std::size_t>(at_)] = GainFor(in);
+        const float lowestAhead = *std::min_element(wanted_.begin(), wanted_.end());
+        heldAhead_[static_cast<std::size_t>(at_)] = HeldGain(lowestAhead);
+        gain_ = std::accumulate(heldAhead_.begin(), heldAhead_.end(), 0.f) / kLookahead;
+        at_ = (at_ + 1) % kLookahead;
+        const std::int32_t* oldest = delayed_.data() + static_cast<std::size_t>(at_) * width;
+        std::int16_t* to = out + static_cast<std::size_t>(f) * width;
+        for (std::size_t c = 0; c < width; ++c) {
+            const float limited = static_cast<float>(oldest[c]) * gain_;
+            to[c] = static_cast<std::int16_t>(std::clamp(std::lround(limited), -32768L, 32767L));
         }
     }
 }

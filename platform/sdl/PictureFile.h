@@ -10,7 +10,8 @@
 namespace engine::sdl {
 
 /// One kept picture as bytes: a header naming what it was painted from, then its pixels run
-/// by run (or a byte each, for an opaque grey picture), then a check of every byte before it.
+/// by run (or a byte each, for an opaque grey picture), then a check of every byte before it,
+/// the same bytes on every machine (the format is set out beside its reader, PictureFile.cpp).
 /// Reading checks everything it can, so a damaged or foreign file is told apart.
 std::vector<unsigned char> EncodePicture(const std::string& family, int width, int height,
                                          const KeptPicture& picture);

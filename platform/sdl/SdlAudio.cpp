@@ -49,7 +49,8 @@ class DeviceLock {
 } // namespace
 
 SdlAudio::SdlAudio(const AssetLocator& assets, LogFn log, bool openLater)
-    : assets_(assets), log_(std::move(log)), limiter_(std::make_unique<MixLimiter>(kMixRate)) {
+    : assets_(assets), log_(std::move(log)),
+      limiter_(std::make_unique<MixLimiter>(kMixRate, kMixChannels)) {
     voices_.reserve(kMaxVoices);
     if (!openLater) Open();
 }
@@ -191,9 +192,9 @@ void SdlAudio::Mix(std::int16_t* out, int frames) {
     const auto samples = static_cast<std::size_t>(frames) * kMixChannels;
     sum_.assign(samples, 0);
     std::erase_if(voices_, [&](Voice& v) { return !MixVoice(v, frames); });
-    for (std::size_t i = 0; i < samples; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(sum_[i], -32768, 32767));
-    limiter_->Process(out, frames, kMixChannels);
+    // The whole sum goes to the limiter: loud voices that meet pass 16 bits, and only the
+    // limited mix is narrowed to what the device plays.
+    limiter_->Process(sum_.data(), out, frames);
 }
 
 // Adds one voice to the sum; false once it has ended.

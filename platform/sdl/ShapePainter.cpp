@@ -242,12 +242,38 @@ ShapeImage PaintPaper(int width, int height, int drawing, int limit) {
 
 } // namespace
 
+namespace {
+
+/// Each shape's name: what sprite keys ask for ("shape:panel") and what its kept pictures are
+/// filed under, so that the enum's order names nothing.
+struct NamedShape {
+    std::string_view name;
+    ShapeKind kind;
+};
+constexpr std::array<NamedShape, 9> kShapeNames{{
+    {"panel", ShapeKind::Panel},
+    {"button", ShapeKind::Button},
+    {"circle", ShapeKind::Circle},
+    {"bubble", ShapeKind::Bubble},
+    {"bar", ShapeKind::Bar},
+    {"plain", ShapeKind::Plain},
+    {"star", ShapeKind::Star},
+    {"ribbon", ShapeKind::Ribbon},
+    {"paper", ShapeKind::Paper},
+}};
+
+} // namespace
+
 std::optional<ShapeKind> ShapeKindNamed(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> names{
-        "panel", "button", "circle", "bubble", "bar", "plain", "star", "ribbon", "paper"};
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<ShapeKind>(i);
+    for (const NamedShape& shape : kShapeNames)
+        if (shape.name == name) return shape.kind;
     return std::nullopt;
+}
+
+std::string_view ShapeName(ShapeKind kind) {
+    for (const NamedShape& shape : kShapeNames)
+        if (shape.kind == kind) return shape.name;
+    return "unnamed";
 }
 
 ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int drawing,

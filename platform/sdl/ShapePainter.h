@@ -11,6 +11,9 @@ namespace engine::sdl {
 enum class ShapeKind { Panel, Button, Circle, Bubble, Bar, Plain, Star, Ribbon, Paper };
 
 std::optional<ShapeKind> ShapeKindNamed(std::string_view name);
+/// The name a shape goes by ("panel"): a sprite key's and its kept pictures' (never its
+/// number, which reordering the shapes would change).
+std::string_view ShapeName(ShapeKind kind);
 
 /// A painted shape. The body fills the requested size; the outline and the shadow reach
 /// past it by the paddings, in pixels of the picture.

@@ -221,7 +221,7 @@ KeptPicture SpriteKit::PaintWhiteShape(ShapeKind kind, const SpriteKey& key, int
 SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteSize& size) {
     const int w = SideOf(size.width), h = SideOf(size.height);
     const float unit = std::max(0.1f, std::round(size.unit * 20.f) / 20.f);
-    const std::string family = "shape|" + std::to_string(static_cast<int>(kind)) + "#" +
+    const std::string family = "shape|" + std::string(ShapeName(kind)) + "#" +
                                std::to_string(key.drawing) + "u" + std::to_string(unit);
     const std::optional<Color> tint = BakedTint(family, size.tint);
     const PictureShelf::Found found = shapes_.Get(TintedFamily(family, tint), {w, h}, [&] {

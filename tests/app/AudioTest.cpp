@@ -6,9 +6,11 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -112,6 +114,22 @@ class DiskMix {
         while (!written() || std::filesystem::file_size(file_, ec) < bytes)
             SDL_Delay(10);
     }
+    /// What the mix of the voices `play` starts came out as over its first `seconds` or more,
+    /// from a device opened for them at once.
+    std::vector<std::int16_t> Played(const std::function<void(SdlAudio&)>& play,
+                                     double seconds) const {
+        {
+            AssetLocator assets;
+            std::vector<std::string> log;
+            SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
+            EXPECT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
+            if (audio.ok()) {
+                play(audio);
+                WaitFor(seconds);
+            }
+        }
+        return Samples();
+    }
     /// Closes the device and reads back what it played.
     std::vector<std::int16_t> Samples() const {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -129,18 +147,13 @@ class DiskMix {
 // The finished mix through SDL's disk driver, which writes what a speaker would get: the
 // loudest effects of the game at once, over the music, stay clear of full scale.
 TEST(AudioMix, LoudEffectsTogetherOverTheMusicNeverClip) {
-    DiskMix mix;
-    {
-        AssetLocator assets;
-        std::vector<std::string> log;
-        SdlAudio audio(assets, [&log](const std::string& l) { log.push_back(l); });
-        ASSERT_TRUE(audio.ok()) << (log.empty() ? "" : log.front());
-        audio.Play({"music_main"}, true, 1);
-        for (const char* loud : {"blood", "false", "fart", "motor", "explosion", "bubble1"})
-            ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
-        mix.WaitFor(0.9);
-    }
-    const std::vector<std::int16_t> samples = mix.Samples();
+    const std::vector<std::int16_t> samples = DiskMix().Played(
+        [](SdlAudio& audio) {
+            audio.Play({"music_main"}, true, 1);
+            for (const char* loud : {"blood", "false", "fart", "motor", "explosion", "bubble1"})
+                ASSERT_GT(audio.Play({loud}, false, 1), 0) << loud;
+        },
+        0.9);
     ASSERT_GT(samples.size(), 22050u) << "a quarter of a second or more was written";
     int loudest = 0, atFullScale = 0;
     for (std::int16_t s : samples) {
@@ -180,19 +193,134 @@ TEST(AudioMix, VoicesStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
 // is held under the ceiling and the gain comes back after it.
 TEST(MixLimiter, GivesQuietSoundBackItsLevelAndHoldsLoudSoundUnderTheCeiling) {
     MixLimiter limiter(44100);
-    std::vector<std::int16_t> quiet(2 * 441, 4000), loud(2 * 4410, 30000);
+    std::vector<std::int32_t> quiet(2 * 441, 4000), loud(2 * 4410, 30000);
     for (size_t i = 1; i < loud.size(); i += 4)
         loud[i] = -30000; // a square wave on one side
-    limiter.Process(quiet.data(), 441, 2);
-    EXPECT_EQ(quiet[100], static_cast<std::int16_t>(4000 * MixLimiter::kMakeUp));
-    limiter.Process(loud.data(), 4410, 2);
-    for (std::int16_t s : loud)
+    std::vector<std::int16_t> out(loud.size());
+    limiter.Process(quiet.data(), out.data(), 441);
+    // Heard once the limiter's look ahead has passed.
+    EXPECT_EQ(out[2 * 400], static_cast<std::int16_t>(4000 * MixLimiter::kMakeUp));
+    limiter.Process(loud.data(), out.data(), 4410);
+    for (std::int16_t s : out)
         ASSERT_LE(std::abs(static_cast<int>(s)),
                   static_cast<int>(MixLimiter::kCeiling * 32768) + 1);
     EXPECT_LT(limiter.gain(), 1.f);
-    std::vector<std::int16_t> after(2 * 44100, 1000);
-    limiter.Process(after.data(), 44100, 2);
+    std::vector<std::int32_t> after(2 * 44100, 1000);
+    std::vector<std::int16_t> afterOut(after.size());
+    limiter.Process(after.data(), afterOut.data(), 44100);
     EXPECT_NEAR(limiter.gain(), MixLimiter::kMakeUp, 0.01f) << "back within a second";
+}
+
+int Loudest(const std::vector<std::int16_t>& samples);
+
+/// The flat tops of waves cut off at a level: runs of five or more equal samples on one
+/// channel at the very top of the mix (within 1 % of its loudest). Neither the game's sounds
+/// nor a limited mix of them have any; a mix clipped, or turned down only once its peaks are
+/// there, has one on every loud wave.
+int FlatTops(const std::vector<std::int16_t>& samples, int channels) {
+    const int top = Loudest(samples) * 99 / 100;
+    int runs = 0;
+    for (int c = 0; c < channels; ++c) {
+        int length = 1;
+        for (size_t i = static_cast<size_t>(c + channels); i < samples.size(); i += channels) {
+            const bool same = samples[i] == samples[i - static_cast<size_t>(channels)];
+            length = same ? length + 1 : 1;
+            runs += length == 5 && std::abs(static_cast<int>(samples[i])) >= top ? 1 : 0;
+        }
+    }
+    return runs;
+}
+
+int Loudest(const std::vector<std::int16_t>& samples) {
+    int loudest = 0;
+    for (std::int16_t s : samples)
+        loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+    return loudest;
+}
+
+// A sum three times past what 16 bits hold is turned down whole: a wave comes out, not one
+// cut flat at the top.
+TEST(MixLimiter, LimitsASumPastSixteenBitsWithoutCuttingItsTops) {
+    MixLimiter limiter(44100);
+    std::vector<std::int32_t> sum(2 * 4410);
+    for (size_t i = 0; i < sum.size(); ++i)
+        sum[i] = static_cast<std::int32_t>(3 * 32767 * std::sin(static_cast<double>(i / 2) / 20));
+    std::vector<std::int16_t> out(sum.size());
+    limiter.Process(sum.data(), out.data(), 4410);
+    const int ceiling = static_cast<int>(MixLimiter::kCeiling * 32768) + 1;
+    EXPECT_LE(Loudest(out), ceiling);
+    EXPECT_GT(Loudest(out), ceiling - 16) << "the peaks reach the ceiling";
+    EXPECT_EQ(FlatTops(out, 2), 0);
+}
+
+// The finished mix as a speaker gets it: the same loud sound started four times at once (its
+// waves meet exactly, well past full scale) is limited as a whole, with no flat tops.
+TEST(AudioMix, VoicesSummedPastSixteenBitsAreLimitedNotClipped) {
+    const std::vector<std::int16_t> samples = DiskMix().Played(
+        [](SdlAudio& audio) {
+            for (int i = 0; i < 4; ++i)
+                ASSERT_GT(audio.Play({"explosion"}, false, 1), 0);
+        },
+        2.5);
+    const int ceiling = static_cast<int>(MixLimiter::kCeiling * 32768) + 1;
+    EXPECT_LE(Loudest(samples), ceiling);
+    EXPECT_GT(Loudest(samples), ceiling * 3 / 4) << "the explosions are heard loud";
+    EXPECT_EQ(FlatTops(samples, kMixChannels), 0);
+}
+
+/// Where a scaled copy of `own` lies in `heard`, and by how much it was scaled: the frame
+/// offset near `guess` where the two differ least.
+struct Fit {
+    std::ptrdiff_t at = -1;
+    double scale = 0, error = 1e300;
+};
+
+Fit FitAround(const std::vector<std::int16_t>& own, const std::vector<std::int16_t>& heard,
+              std::ptrdiff_t guess) {
+    Fit best;
+    for (std::ptrdiff_t at = guess - 128; at <= guess + 128; at += kMixChannels) {
+        if (at < 0 || at + static_cast<std::ptrdiff_t>(own.size()) >
+                          static_cast<std::ptrdiff_t>(heard.size()))
+            continue;
+        double cross = 0, self = 0, error = 0;
+        for (size_t i = 0; i < own.size(); ++i) {
+            cross += static_cast<double>(own[i]) * heard[static_cast<size_t>(at) + i];
+            self += static_cast<double>(own[i]) * own[i];
+        }
+        const double scale = self > 0 ? cross / self : 0;
+        for (size_t i = 0; i < own.size(); ++i)
+            error += std::pow(heard[static_cast<size_t>(at) + i] - scale * own[i], 2);
+        if (error < best.error) best = {at, scale, error};
+    }
+    return best;
+}
+
+TEST(AudioMix, AQuietEffectComesOutAsItsOwnWaveOnlyScaled) {
+    const AssetLocator assets;
+    std::string why;
+    const auto sound = DecodeOgg(assets.Find("sounds/true.ogg"), why);
+    ASSERT_TRUE(sound) << why;
+    // Alone, quiet enough that the limiter has nothing to turn down.
+    const std::vector<std::int16_t> heard = DiskMix().Played(
+        [](SdlAudio& audio) { ASSERT_GT(audio.Play({"true"}, false, 0.3f), 0); }, 1.2);
+    const std::vector<std::int16_t>& own = sound->samples;
+    // Nothing else plays: the mix is silent up to the effect's first sound.
+    const auto audible = [](std::int16_t s) { return std::abs(static_cast<int>(s)) > 64; };
+    const std::ptrdiff_t guess =
+        (std::find_if(heard.begin(), heard.end(), audible) - heard.begin()) -
+        (std::find_if(own.begin(), own.end(), audible) - own.begin());
+    const Fit fit = FitAround(own, heard, guess - guess % kMixChannels);
+    ASSERT_GE(fit.at, 0) << "the effect is heard whole";
+    EXPECT_GT(fit.scale, 0.1);
+    EXPECT_LT(fit.scale * Loudest(own), MixLimiter::kCeiling * 32768) << "quiet enough";
+    int changed = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+        const double want = fit.scale * own[i];
+        changed +=
+            std::abs(heard[static_cast<size_t>(fit.at) + i] - want) > 3 + 0.01 * std::abs(want) ? 1
+                                                                                                : 0;
+    }
+    EXPECT_EQ(changed, 0) << "of " << own.size() << " samples, scaled by " << fit.scale;
 }
 
 } // namespace

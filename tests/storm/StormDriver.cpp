@@ -41,9 +41,13 @@ template <class T> std::vector<GameObject*> ObjectsWith(GameObject& root) {
 
 StormDriver::StormDriver(StormSettings settings)
     : settings_(settings), rng_(settings.seed), visited_(kPlayableLevelCount + 1, false) {
-    round_.resize(kPlayableLevelCount);
-    std::iota(round_.begin(), round_.end(), 1);
-    std::shuffle(round_.begin(), round_.end(), rng_);
+    if (settings.onlyLevel >= 1 && settings.onlyLevel <= kPlayableLevelCount) {
+        round_ = {settings.onlyLevel};
+    } else {
+        round_.resize(kPlayableLevelCount);
+        std::iota(round_.begin(), round_.end(), 1);
+        std::shuffle(round_.begin(), round_.end(), rng_);
+    }
     Launch();
 }
 
@@ -177,7 +181,9 @@ bool StormDriver::Fail(const std::string& rule) {
            << "\nthe events before it:\n";
     for (const std::string& e : recent_)
         report << "  " << e << "\n";
-    report << "replay: wobblewit_storm --seed " << settings_.seed << " --events " << eventsRun_;
+    report << "replay: wobblewit_storm --seed " << settings_.seed << " --events " << eventsRun_
+           << " --per-level " << settings_.eventsPerLevel;
+    if (round_.size() == 1) report << " --level " << round_.front();
     failure_ = report.str();
     return false;
 }
@@ -225,6 +231,10 @@ bool StormDriver::CheckGameScene() {
 
 int StormDriver::levelsVisited() const {
     return static_cast<int>(std::count(visited_.begin(), visited_.end(), true));
+}
+
+bool StormDriver::visited(int level) const {
+    return level >= 1 && level <= kPlayableLevelCount && visited_[static_cast<size_t>(level)];
 }
 
 } // namespace storm

@@ -30,6 +30,10 @@ struct StormSettings {
     /// Events spent on each level before the storm jumps to the next one of its round; a
     /// round visits every level once, in an order drawn from the seed.
     int eventsPerLevel = 50;
+    /// A storm on this level alone (1 to kPlayableLevelCount), 0 for every level: each round
+    /// is this level, so whatever takes the storm away from it (the menu, another level), it
+    /// comes back every `eventsPerLevel` events.
+    int onlyLevel = 0;
     /// A relaunch of the app this often keeps a long storm's recordings small.
     int relaunchEvery = 4000;
     /// The longest a single frame may take on the wall clock, 0 for no bound. The long storm
@@ -52,6 +56,8 @@ class StormDriver {
     const std::string& failure() const { return failure_; }
     /// How many different levels the storm has been on.
     int levelsVisited() const;
+    /// Whether it has been on level `level`.
+    bool visited(int level) const;
     double slowestFrameSeconds() const { return slowestFrame_; }
     const StormTally& tally() const { return tally_; }
 

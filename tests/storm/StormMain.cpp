@@ -1,9 +1,12 @@
-// The long storm: wobblewit_storm [--events N] [--seed S] [--jobs J]
+// The long storm: wobblewit_storm [--events N] [--seed S] [--jobs J] [--per-level E] [--level L]
 // Runs N events (a million unless told) split over J processes, storm k with seed S + k,
 // prints each storm's result and the events per second of them all; exits 1 when any
-// storm broke a rule (its report names the seed and event to replay).
+// storm broke a rule (its report names what to replay it with). Each storm moves to its
+// next level every E events (50 unless told); with --level it stays on level L, as each
+// level's storm in the suite does.
 
 #include "StormDriver.h"
+#include "game/progression/LevelCatalogue.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +24,8 @@ struct Options {
     long events = 1000000;
     std::uint32_t seed = static_cast<std::uint32_t>(std::time(nullptr));
     int jobs = 1;
+    int eventsPerLevel = 50;
+    int level = 0;
 };
 
 bool Read(int argc, char** argv, Options& o) {
@@ -33,6 +38,10 @@ bool Read(int argc, char** argv, Options& o) {
             o.seed = static_cast<std::uint32_t>(value);
         else if (flag == "--jobs" && value > 0 && value <= 256)
             o.jobs = static_cast<int>(value);
+        else if (flag == "--per-level" && value > 0 && value <= 1000000)
+            o.eventsPerLevel = static_cast<int>(value);
+        else if (flag == "--level" && value > 0 && value <= Wobblewit::kPlayableLevelCount)
+            o.level = static_cast<int>(value);
         else
             return false;
     }
@@ -40,9 +49,11 @@ bool Read(int argc, char** argv, Options& o) {
 }
 
 /// One storm in this process; its exit code.
-int OneStorm(std::uint32_t seed, long events) {
+int OneStorm(std::uint32_t seed, long events, const Options& o) {
     storm::StormSettings settings;
     settings.seed = seed;
+    settings.eventsPerLevel = o.eventsPerLevel;
+    settings.onlyLevel = o.level;
     // Far beyond any real frame: a frame that runs away, not a busy machine.
     settings.frameBoundSeconds = 2.0;
     const auto start = std::chrono::steady_clock::now();
@@ -70,7 +81,9 @@ int OneStorm(std::uint32_t seed, long events) {
 int main(int argc, char** argv) {
     Options o;
     if (!Read(argc, argv, o)) {
-        std::fprintf(stderr, "usage: %s [--events N] [--seed S] [--jobs J]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--events N] [--seed S] [--jobs J] [--per-level E] [--level L]\n",
+                     argv[0]);
         return 2;
     }
     std::printf("%ld events, seed %u, %d storm(s)\n", o.events, o.seed, o.jobs);
@@ -80,7 +93,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < o.jobs; ++k) {
         const long share = o.events / o.jobs + (k < o.events % o.jobs ? 1 : 0);
         const pid_t pid = fork();
-        if (pid == 0) std::_Exit(OneStorm(o.seed + static_cast<std::uint32_t>(k), share));
+        if (pid == 0) std::_Exit(OneStorm(o.seed + static_cast<std::uint32_t>(k), share, o));
         storms.push_back(pid);
     }
     int broken = 0;
