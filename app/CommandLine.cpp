@@ -56,7 +56,7 @@ const std::map<std::string, ValueOption>& ValueOptions() {
         {"--dump", [](const std::string& v, Options& o) { return !(o.dump = v).empty(); }},
         {"--ads",
          [](const std::string& v, Options& o) {
-             auto fill = engine::ads::AdFill::Parse(v);
+             auto fill = platform::ads::AdFill::Parse(v);
              return fill && (o.adFill = *fill, true);
          }},
     };

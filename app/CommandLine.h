@@ -22,7 +22,7 @@ struct Options {
     bool seedGiven = false;
     int frames = 0; ///< 0: run until the player quits
     std::string screenshot, inputScript, dump;
-    engine::ads::AdFill adFill; ///< how the simulated ad network answers
+    platform::ads::AdFill adFill; ///< how the simulated ad network answers
     bool help = false;
 };
 

@@ -4,7 +4,7 @@
 
 namespace Wobblewit::App {
 
-namespace sdl = engine::sdl;
+namespace sdl = platform::sdl;
 
 GameStart StartOf(const Options& o) {
     std::uint32_t seed = o.seed;
@@ -60,14 +60,14 @@ void GameAssembly::OpenInput(const ProgramParts& parts) {
     if (parts.inputOver) inputOver_ = parts.inputOver(*sdlInput_);
 }
 
-engine::Platform GameAssembly::Platform(engine::Storage* storage, engine::AdNetwork* ads) {
-    engine::InputSource* played = inputOver_ ? inputOver_.get() : sdlInput_.get();
+platform::Platform GameAssembly::Platform(platform::Storage* storage, platform::AdNetwork* ads) {
+    platform::InputSource* played = inputOver_ ? inputOver_.get() : sdlInput_.get();
     return {renderer_.get(), audio_.get(), played, storage, &system_, ads};
 }
 
-bool GameAssembly::Start(std::unique_ptr<engine::Storage> storage, const Options& o) {
+bool GameAssembly::Start(std::unique_ptr<platform::Storage> storage, const Options& o) {
     storage_ = std::move(storage);
-    ads_ = std::make_unique<engine::ads::SimulatedAdNetwork>(o.adFill);
+    ads_ = std::make_unique<platform::ads::SimulatedAdNetwork>(o.adFill);
     ads_->log = log_;
     engine_ = StartGame(Platform(storage_.get(), ads_.get()), StartOf(o));
     return engine_ != nullptr;

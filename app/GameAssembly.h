@@ -19,11 +19,11 @@ namespace Wobblewit::App {
 /// What a program lends the game it runs on SDL: the desktop program's and the web page's
 /// differ in these alone.
 struct ProgramParts {
-    ProgramParts(engine::System& programSystem, const engine::sdl::WindowOptions& programWindow)
+    ProgramParts(platform::System& programSystem, const platform::sdl::WindowOptions& programWindow)
         : system(programSystem), window(programWindow) {}
 
-    engine::System& system;
-    engine::sdl::WindowOptions window;
+    platform::System& system;
+    platform::sdl::WindowOptions window;
     /// Where painted pictures are kept for the launches after this one; "": nowhere.
     std::string pictures;
     /// The sound device opens once the first frame is on the screen, which opening it would
@@ -39,7 +39,7 @@ struct ProgramParts {
     std::function<void()> firstFrameShown;
     /// The input the game reads in place of SDL's own, made over it (a page's, an input
     /// file's); unset or null: SDL's own.
-    std::function<std::unique_ptr<engine::InputSource>(engine::sdl::SdlInput&)> inputOver;
+    std::function<std::unique_ptr<platform::InputSource>(platform::sdl::SdlInput&)> inputOver;
 };
 
 /// How the options start the game: the scene or level asked for, and the dice. Automated
@@ -62,7 +62,7 @@ class GameAssembly {
     bool opened() const { return renderer_ != nullptr; }
     /// Starts the game on `storage`: the adverts, the engine, and the first scene by the one
     /// rule (see FirstScene). False when that scene cannot be built.
-    bool Start(std::unique_ptr<engine::Storage> storage, const Options& options);
+    bool Start(std::unique_ptr<platform::Storage> storage, const Options& options);
     /// Shows a scene of the program's own in place of the game: nothing saved, no adverts.
     bool Show(const std::string& scene, std::uint32_t seed);
     /// The length of the frame about to run, for the simulated phone's movement.
@@ -73,26 +73,26 @@ class GameAssembly {
     /// Whether a scene runs: Start or Show has built its engine.
     bool running() const { return engine_ != nullptr; }
     engine::Engine& engine() { return *engine_; }
-    engine::sdl::SdlRenderer& renderer() { return *renderer_; }
+    platform::sdl::SdlRenderer& renderer() { return *renderer_; }
 
   private:
     void OpenSound(const ProgramParts& parts, const Options& options);
     void OpenInput(const ProgramParts& parts);
-    engine::Platform Platform(engine::Storage* storage, engine::AdNetwork* ads);
+    platform::Platform Platform(platform::Storage* storage, platform::AdNetwork* ads);
 
-    engine::System& system_;
-    engine::sdl::LogFn log_;
-    engine::sdl::AssetLocator assets_;
-    std::unique_ptr<engine::sdl::SdlWindow> window_;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
-    std::unique_ptr<engine::AudioDevice> audio_;
+    platform::System& system_;
+    platform::sdl::LogFn log_;
+    platform::sdl::AssetLocator assets_;
+    std::unique_ptr<platform::sdl::SdlWindow> window_;
+    std::unique_ptr<platform::sdl::SdlRenderer> renderer_;
+    std::unique_ptr<platform::AudioDevice> audio_;
     /// The sound device when it is SDL's, and whether it waits for the first frame.
-    engine::sdl::SdlAudio* sdlAudio_ = nullptr;
+    platform::sdl::SdlAudio* sdlAudio_ = nullptr;
     bool soundWaits_ = false;
-    std::unique_ptr<engine::sdl::SdlInput> sdlInput_;
-    std::unique_ptr<engine::InputSource> inputOver_;
-    std::unique_ptr<engine::Storage> storage_;
-    std::unique_ptr<engine::ads::SimulatedAdNetwork> ads_;
+    std::unique_ptr<platform::sdl::SdlInput> sdlInput_;
+    std::unique_ptr<platform::InputSource> inputOver_;
+    std::unique_ptr<platform::Storage> storage_;
+    std::unique_ptr<platform::ads::SimulatedAdNetwork> ads_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

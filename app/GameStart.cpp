@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kMenuScene = "Menu";
 constexpr const char* kGameScene = "Main";
 
-void Say(engine::System* system, const std::string& line) {
+void Say(platform::System* system, const std::string& line) {
     if (system)
         system->Log(line);
     else
@@ -21,7 +21,7 @@ void Say(engine::System* system, const std::string& line) {
 
 } // namespace
 
-std::string FirstScene(const GameStart& start, engine::System* system) {
+std::string FirstScene(const GameStart& start, platform::System* system) {
     if (!start.scene.empty()) {
         if (engine::SceneRegistry::Find(start.scene)) return start.scene;
         Say(system,
@@ -31,7 +31,7 @@ std::string FirstScene(const GameStart& start, engine::System* system) {
     return start.level > 0 ? kGameScene : kMenuScene;
 }
 
-std::unique_ptr<engine::Engine> StartGame(const engine::Platform& platform,
+std::unique_ptr<engine::Engine> StartGame(const platform::Platform& platform,
                                           const GameStart& start) {
     auto engine = std::make_unique<engine::Engine>(platform, start.seed);
     // Read by the game scene as it starts: the run begins at that level.

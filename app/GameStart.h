@@ -18,10 +18,11 @@ struct GameStart {
 /// The first scene, by one rule for every program: the scene asked for by name, else the game
 /// at the level asked for, else the menu. A name no scene has is said in the log, and the
 /// menu starts.
-std::string FirstScene(const GameStart& start, engine::System* system);
+std::string FirstScene(const GameStart& start, platform::System* system);
 
 /// The game on these platform pieces, at its first scene; null when that scene cannot be
 /// built. The desktop program, the web page and the benchmarks start the game here.
-std::unique_ptr<engine::Engine> StartGame(const engine::Platform& platform, const GameStart& start);
+std::unique_ptr<engine::Engine> StartGame(const platform::Platform& platform,
+                                          const GameStart& start);
 
 } // namespace Wobblewit::App

@@ -13,7 +13,7 @@ namespace Wobblewit::App {
 struct ScriptTarget {
     std::string path;
     bool onCanvas = false;
-    engine::Vec2 canvas;
+    base::Vec2 canvas;
 };
 
 enum class StepKind { Wait, Frames, Tap, Hold, Drag, Pinch, Key, Type, Motion, MotionOff, Quit };
@@ -26,7 +26,7 @@ struct ScriptStep {
     int frames = 0;
     float fromDistance = 0, toDistance = 0;
     std::string text; ///< the key's name, or the text to type
-    engine::Vec3 motion;
+    base::Vec3 motion;
     int line = 0;
 };
 

@@ -24,7 +24,7 @@ namespace Wobblewit::App {
 
 namespace {
 
-using engine::Vec2;
+using base::Vec2;
 namespace Palette = Art::Palette;
 
 /// Counts the taps on the sample button, with a tap sound for each.
@@ -61,7 +61,7 @@ void BuildShapes(engine::GameObject& panel) {
     using Art::Shape;
     struct Sample {
         Shape shape;
-        engine::Color color;
+        base::Color color;
         Vec2 size;
     };
     const std::array<Sample, 6> samples{{{Shape::Circle, Palette::Blue, {110, 110}},

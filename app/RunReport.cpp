@@ -13,7 +13,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point t) {
 }
 } // namespace
 
-void LogStartup(engine::System& system, std::chrono::steady_clock::time_point launched) {
+void LogStartup(platform::System& system, std::chrono::steady_clock::time_point launched) {
     using namespace std::chrono;
     const double ms = MillisecondsSince(launched);
     const double wall = duration<double>(system_clock::now().time_since_epoch()).count();
@@ -24,7 +24,7 @@ void LogStartup(engine::System& system, std::chrono::steady_clock::time_point la
     system.Log(line);
 }
 
-void LogPeakMemory(engine::System& system) {
+void LogPeakMemory(platform::System& system) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -36,8 +36,8 @@ void LogPeakMemory(engine::System& system) {
         }
 }
 
-void LogDraws(engine::System& system, engine::sdl::SdlRenderer::FrameDraws draws,
-              engine::Vec2 screen) {
+void LogDraws(platform::System& system, platform::sdl::SdlRenderer::FrameDraws draws,
+              base::Vec2 screen) {
     char line[128];
     std::snprintf(line, sizeof line, "draws: %d pictures over %.0f %% of the screen",
                   draws.pictures, 100 * draws.pixels / std::max(1.f, screen.x * screen.y));

@@ -21,7 +21,7 @@
 
 namespace Wobblewit::App {
 
-namespace sdl = engine::sdl;
+namespace sdl = platform::sdl;
 
 namespace {
 
@@ -119,7 +119,7 @@ int Run(sdl::SdlSystem& system, const Options& o, const std::string& dataDir,
         };
     GameAssembly game(parts, o);
     if (!game.opened()) return 1;
-    if (!game.Start(std::make_unique<engine::storage::SqliteStorage>(dataDir, log), o)) return 2;
+    if (!game.Start(std::make_unique<platform::storage::SqliteStorage>(dataDir, log), o)) return 2;
     const int code = RunFrames(game, system, scripted, o);
     game.EndSound();
     LogPeakMemory(system);

@@ -37,19 +37,19 @@ std::string Number(float v) {
     return buf;
 }
 
-std::string RectOf(engine::Rect r) {
+std::string RectOf(base::Rect r) {
     return "[" + Number(r.x) + "," + Number(r.y) + "," + Number(r.width) + "," + Number(r.height) +
            "]";
 }
 
-std::string ColourOf(engine::Color c) {
+std::string ColourOf(base::Color c) {
     return "[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
            std::to_string(c.a) + "]";
 }
 
 void DumpObject(const engine::GameObject& o, std::string& out) {
-    const engine::Rect r = ScreenRectOf(o);
-    const engine::Vec3 s = o.transform().localScale;
+    const base::Rect r = ScreenRectOf(o);
+    const base::Vec3 s = o.transform().localScale;
     out += out.back() == '[' ? "\n" : ",\n";
     out += "  {\"path\": " + Quoted(o.Path()) + ", \"name\": " + Quoted(o.name()) +
            ", \"active\": " + (o.activeInHierarchy() ? "true" : "false") +
@@ -75,11 +75,11 @@ void DumpObject(const engine::GameObject& o, std::string& out) {
 // The network paints its adverts outside the scene; they are listed after its objects.
 void DumpAds(const engine::Scene& scene, std::string& out) {
     engine::Engine& engine = scene.engine();
-    const engine::AdNetwork* ads = engine.platform().ads;
-    const std::vector<engine::AdOnScreen> shown =
-        ads ? ads->OnScreen(engine.input().screenSize) : std::vector<engine::AdOnScreen>{};
+    const platform::AdNetwork* ads = engine.platform().ads;
+    const std::vector<platform::AdOnScreen> shown =
+        ads ? ads->OnScreen(engine.input().screenSize) : std::vector<platform::AdOnScreen>{};
     out += ", \"ads\": [";
-    for (const engine::AdOnScreen& ad : shown)
+    for (const platform::AdOnScreen& ad : shown)
         out += (out.back() == '[' ? "\n" : ",\n") + std::string("  {\"placement\": ") +
                Quoted(ad.placement) + ", \"rect\": " + RectOf(ad.rect) + "}";
     out += "\n]";
@@ -96,7 +96,7 @@ std::string DumpScene(const engine::Scene& scene) {
 
 bool WriteSceneDump(const engine::Scene& scene, const std::string& path, std::string& why) {
     const std::string dump = DumpScene(scene);
-    return engine::sdl::WriteWholeFile(
+    return platform::sdl::WriteWholeFile(
         path,
         [&dump](std::FILE* file) {
             return std::fwrite(dump.data(), 1, dump.size(), file) == dump.size();

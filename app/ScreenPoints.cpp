@@ -9,7 +9,7 @@
 
 namespace Wobblewit::App {
 
-using engine::Vec2;
+using base::Vec2;
 
 namespace {
 
@@ -17,13 +17,13 @@ engine::Scene* CurrentScene() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().scene() : nullptr;
 }
 
-engine::Quad ScreenCorners(const engine::GameObject& object) {
-    engine::Quad corners = object.transform().WorldCorners();
+platform::Quad ScreenCorners(const engine::GameObject& object) {
+    platform::Quad corners = object.transform().WorldCorners();
     if (object.GetComponentInParent<engine::Canvas>()) return corners;
     engine::Scene* scene = CurrentScene();
     auto* camera = scene ? scene->FindObjectOfType<engine::Camera>() : nullptr;
     if (!camera) return corners;
-    const engine::Affine2 toScreen = camera->WorldToScreen(engine::Input::screenSize());
+    const base::Affine2 toScreen = camera->WorldToScreen(engine::Input::screenSize());
     for (Vec2& p : corners)
         p = toScreen.Apply(p);
     return corners;
@@ -46,11 +46,11 @@ std::optional<Vec2> ScreenCentreOf(const std::string& path) {
     engine::Scene* scene = CurrentScene();
     engine::GameObject* object = scene ? scene->Find(path) : nullptr;
     if (!object) return std::nullopt;
-    const engine::Quad c = ScreenCorners(*object);
+    const platform::Quad c = ScreenCorners(*object);
     return (c[0] + c[1] + c[2] + c[3]) / 4;
 }
 
-engine::Rect ScreenRectOf(const engine::GameObject& object) {
+base::Rect ScreenRectOf(const engine::GameObject& object) {
     return engine::BoundsOf(ScreenCorners(object));
 }
 

@@ -12,10 +12,10 @@ namespace Wobblewit::App {
 // bottom-left: canvas objects are there already, world objects go through the camera.
 
 /// A canvas position (canvas units from its centre) on the screen.
-engine::Vec2 CanvasToScreen(engine::Vec2 canvas);
+base::Vec2 CanvasToScreen(base::Vec2 canvas);
 /// The centre of the object at a scene path; none when there is no such object.
-std::optional<engine::Vec2> ScreenCentreOf(const std::string& path);
+std::optional<base::Vec2> ScreenCentreOf(const std::string& path);
 /// The screen rect around an object's four corners.
-engine::Rect ScreenRectOf(const engine::GameObject& object);
+base::Rect ScreenRectOf(const engine::GameObject& object);
 
 } // namespace Wobblewit::App

@@ -8,9 +8,9 @@
 
 namespace Wobblewit::App {
 
-using engine::InputFrame;
-using engine::PointerEdge;
-using engine::Vec2;
+using base::Vec2;
+using platform::InputFrame;
+using platform::PointerEdge;
 
 namespace {
 constexpr int kPinchFrames = 10;
@@ -42,7 +42,7 @@ std::string Pixel(Vec2 p) {
 }
 } // namespace
 
-ScriptedInput::ScriptedInput(engine::InputSource& device, engine::sdl::SimulatedPhone& phone,
+ScriptedInput::ScriptedInput(platform::InputSource& device, platform::sdl::SimulatedPhone& phone,
                              InputScript script, std::function<void(const std::string&)> log)
     : device_(device), phone_(phone), script_(std::move(script)), log_(std::move(log)) {}
 
@@ -186,7 +186,7 @@ bool ScriptedInput::Pinch(const ScriptStep& step, InputFrame& frame) {
 }
 
 bool ScriptedInput::Key(const ScriptStep& step, InputFrame& frame) {
-    using engine::sdl::PhoneKey;
+    using platform::sdl::PhoneKey;
     const std::string& name = step.text;
     if (name == "back") frame.backPressed = true;
     if (name == "enter") frame.submitPressed = true;

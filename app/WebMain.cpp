@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-namespace sdl = engine::sdl;
-namespace web = engine::web;
+namespace sdl = platform::sdl;
+namespace web = platform::web;
 using Wobblewit::App::GameAssembly;
 
 namespace {
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         parsed.error.empty() ? parsed.options : Wobblewit::App::Options{};
     if (!Start(options)) {
         session->system.Log("start: the game cannot run in this browser");
-        engine::web::ShowFailure();
+        platform::web::ShowFailure();
         return 1;
     }
     session->lastMs = session->dueMs = emscripten_get_now();

@@ -6,7 +6,7 @@
 // The value types every layer shares. Like the signals beside them they keep the `engine`
 // namespace that all code names them by; base/ includes nothing of the project.
 
-namespace engine {
+namespace base {
 
 /// A 2D vector in screen pixels, canvas units or world units.
 struct Vec2 {
@@ -91,4 +91,4 @@ inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-} // namespace engine
+} // namespace base

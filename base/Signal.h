@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+namespace base {
 
 /// A list of listeners called synchronously in the order they subscribed. Listeners may
 /// subscribe, unsubscribe or emit again from inside a call: a listener added during an emit
@@ -58,4 +58,4 @@ template <class... Args> class Signal {
 /// The clicks of one on-screen button.
 using ClickStream = Signal<>;
 
-} // namespace engine
+} // namespace base

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace engine {
+namespace base {
 
 /// One listener's registration with a signal or an observable value. It owns the
 /// registration: the listener stays until this object is destroyed or ends it, so keep it in
@@ -39,4 +39,4 @@ class [[nodiscard]] Subscription {
     std::weak_ptr<bool> alive_;
 };
 
-} // namespace engine
+} // namespace base

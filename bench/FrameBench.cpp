@@ -95,7 +95,7 @@ void BuildGameLike(Scene& s, bool allLevelsShown) {
 }
 
 void RunFrames(benchmark::State& state, bool allLevelsShown, bool pointerMoves) {
-    headless::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     Engine engine(platform.Wire());
     SceneRegistry::Register("Bench",
                             [allLevelsShown](Scene& s) { BuildGameLike(s, allLevelsShown); });
@@ -107,7 +107,7 @@ void RunFrames(benchmark::State& state, bool allLevelsShown, bool pointerMoves) 
         if (pointerMoves) {
             const float x = static_cast<float>(200 + (frame % 600));
             platform.input.next.pointerPresent = true;
-            platform.input.next.pointerEvents.push_back({PointerEdge::Move, {x, 900}});
+            platform.input.next.pointerEvents.push_back({platform::PointerEdge::Move, {x, 900}});
         }
         engine.RunFrame(1.0 / 60.0);
         ++frame;

@@ -14,11 +14,11 @@
 
 namespace {
 
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 /// Level 2's question, as the game lays it out: 60 pixels high on the phone, 30 at 540 x 960.
 constexpr const char* kQuestion = "asep hobinya cari masalah.\nmasalahnya asep ada di mana?";
-constexpr engine::Color kInk{0x34, 0x28, 0x30, 255};
+constexpr base::Color kInk{0x34, 0x28, 0x30, 255};
 
 FontKit& Fonts() {
     static const AssetLocator assets;

@@ -25,7 +25,7 @@ int CountObjects(const GameObject& o) {
 
 /// Times the load of `to`, each time from a fresh `from` a frame old.
 void LoadScene(benchmark::State& state, const char* from, const char* to) {
-    headless::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     const auto engine = Wobblewit::App::StartGame(platform.Wire(), {from});
     for (auto _ : state) {
         state.PauseTiming();
@@ -40,7 +40,7 @@ void LoadScene(benchmark::State& state, const char* from, const char* to) {
 /// Times one frame of a scene that has run for a second; `level` above 0 starts the game
 /// scene at that level.
 void SceneFrame(benchmark::State& state, const char* scene, int level = 0) {
-    headless::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     const auto engine = Wobblewit::App::StartGame(platform.Wire(), {scene, level});
     for (int i = 0; i < 60; ++i)
         engine->RunFrame(1.0 / 60.0);

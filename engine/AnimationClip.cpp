@@ -11,7 +11,7 @@ float AnimationTrack::Sample(float t) const {
             const Keyframe& b = keys[i];
             if (property == AnimProperty::Active) return a.value;
             const float span = b.time - a.time;
-            return span <= 0 ? b.value : Lerp(a.value, b.value, (t - a.time) / span);
+            return span <= 0 ? b.value : base::Lerp(a.value, b.value, (t - a.time) / span);
         }
     }
     return keys.back().value;
@@ -34,17 +34,17 @@ void AddTracks(AnimationClip& clip, const std::string& path,
 } // namespace
 
 AnimationClip& AnimationClip::Position(const std::string& path,
-                                       const std::vector<std::pair<float, Vec3>>& keys) {
+                                       const std::vector<std::pair<float, base::Vec3>>& keys) {
     AddTracks(*this, path, keys,
               {AnimProperty::PositionX, AnimProperty::PositionY, AnimProperty::PositionZ},
-              [](Vec3 v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); });
+              [](base::Vec3 v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); });
     return *this;
 }
 
 AnimationClip& AnimationClip::Scale(const std::string& path,
-                                    const std::vector<std::pair<float, Vec3>>& keys) {
+                                    const std::vector<std::pair<float, base::Vec3>>& keys) {
     AddTracks(*this, path, keys, {AnimProperty::ScaleX, AnimProperty::ScaleY, AnimProperty::ScaleZ},
-              [](Vec3 v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); });
+              [](base::Vec3 v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); });
     return *this;
 }
 
@@ -55,11 +55,11 @@ AnimationClip& AnimationClip::Rotation(const std::string& path,
 }
 
 AnimationClip& AnimationClip::Tint(const std::string& path,
-                                   const std::vector<std::pair<float, Color>>& keys) {
+                                   const std::vector<std::pair<float, base::Color>>& keys) {
     AddTracks(
         *this, path, keys,
         {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB, AnimProperty::ColorA},
-        [](Color v, int c) {
+        [](base::Color v, int c) {
             const std::uint8_t parts[] = {v.r, v.g, v.b, v.a};
             return static_cast<float>(parts[c]);
         });

@@ -50,11 +50,13 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
 
     AnimationClip& Position(const std::string& path,
-                            const std::vector<std::pair<float, Vec3>>& keys);
-    AnimationClip& Scale(const std::string& path, const std::vector<std::pair<float, Vec3>>& keys);
+                            const std::vector<std::pair<float, base::Vec3>>& keys);
+    AnimationClip& Scale(const std::string& path,
+                         const std::vector<std::pair<float, base::Vec3>>& keys);
     AnimationClip& Rotation(const std::string& path,
                             const std::vector<std::pair<float, float>>& keys);
-    AnimationClip& Tint(const std::string& path, const std::vector<std::pair<float, Color>>& keys);
+    AnimationClip& Tint(const std::string& path,
+                        const std::vector<std::pair<float, base::Color>>& keys);
     AnimationClip& Active(const std::string& path, const std::vector<std::pair<float, bool>>& keys);
     AnimationClip& Event(float time, std::string method);
 };

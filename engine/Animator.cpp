@@ -81,12 +81,12 @@ void Animator::Sample(const AnimationClip& clip, float t) {
         const float v = track.Sample(t);
         Transform& tr = target->transform();
         auto colour = [&](auto set) {
-            Color c;
+            base::Color c;
             if (auto* g = target->GetComponent<Graphic>())
                 c = g->color;
             else if (auto* s = target->GetComponent<SpriteRenderer>())
                 c = s->color;
-            set(c, static_cast<std::uint8_t>(Clamp(v, 0, 255) + 0.5f));
+            set(c, static_cast<std::uint8_t>(base::Clamp(v, 0, 255) + 0.5f));
             if (auto* g = target->GetComponent<Graphic>())
                 g->color = c;
             else if (auto* s = target->GetComponent<SpriteRenderer>())
@@ -115,16 +115,16 @@ void Animator::Sample(const AnimationClip& clip, float t) {
             tr.localScale.z = v;
             break;
         case AnimProperty::ColorR:
-            colour([](Color& c, std::uint8_t b) { c.r = b; });
+            colour([](base::Color& c, std::uint8_t b) { c.r = b; });
             break;
         case AnimProperty::ColorG:
-            colour([](Color& c, std::uint8_t b) { c.g = b; });
+            colour([](base::Color& c, std::uint8_t b) { c.g = b; });
             break;
         case AnimProperty::ColorB:
-            colour([](Color& c, std::uint8_t b) { c.b = b; });
+            colour([](base::Color& c, std::uint8_t b) { c.b = b; });
             break;
         case AnimProperty::ColorA:
-            colour([](Color& c, std::uint8_t b) { c.a = b; });
+            colour([](base::Color& c, std::uint8_t b) { c.a = b; });
             break;
         case AnimProperty::Active:
             target->SetActive(v >= 0.5f);

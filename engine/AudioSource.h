@@ -11,13 +11,13 @@ namespace engine {
 /// play over each other. Mute and volume apply to everything it plays.
 class AudioSource : public Behaviour {
   public:
-    AudioClip clip;
+    platform::AudioClip clip;
     bool loop = false;
     bool playOnAwake = false;
 
     void Play();
     void Stop();
-    void PlayOneShot(const AudioClip& oneShot);
+    void PlayOneShot(const platform::AudioClip& oneShot);
     bool isPlaying() const;
 
     bool mute() const { return mute_; }
@@ -31,11 +31,11 @@ class AudioSource : public Behaviour {
 
   private:
     float Effective() const { return mute_ ? 0.f : volume_; }
-    AudioDevice* Device() const;
+    platform::AudioDevice* Device() const;
     void StopAll();
 
-    VoiceId main_ = 0;
-    std::vector<VoiceId> oneShots_;
+    platform::VoiceId main_ = 0;
+    std::vector<platform::VoiceId> oneShots_;
     bool mute_ = false;
     float volume_ = 1;
 };

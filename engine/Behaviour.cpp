@@ -19,8 +19,8 @@ void Behaviour::SetEnabled(bool enabled) {
     owner_->RefreshOwn();
 }
 
-void Behaviour::Bind(Subscription subscription) {
-    std::erase_if(bindings_, [](const Subscription& s) { return !s.IsActive(); });
+void Behaviour::Bind(base::Subscription subscription) {
+    std::erase_if(bindings_, [](const base::Subscription& s) { return !s.IsActive(); });
     bindings_.push_back(std::move(subscription));
 }
 

@@ -52,7 +52,7 @@ class Behaviour {
 
     /// Keeps a subscription until this behaviour is switched off (disabled, or its object
     /// deactivated) or destroyed.
-    void Bind(Subscription subscription);
+    void Bind(base::Subscription subscription);
 
     /// Runs a timed sequence until its first wait; it goes on after the updates of later
     /// frames. Deactivating the object stops it at its next wait.
@@ -102,7 +102,7 @@ class Behaviour {
     bool started_ = false;
     bool destroyed_ = false;
     unsigned roles_ = 0;
-    std::vector<Subscription> bindings_;
+    std::vector<base::Subscription> bindings_;
     std::vector<std::pair<std::string, std::function<void()>>> exposed_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

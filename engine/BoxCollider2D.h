@@ -13,11 +13,11 @@ class BoxCollider2D : public Behaviour {
   public:
     static constexpr EngineRole kRole = EngineRole::Collider;
     BoxCollider2D() { AddRole(kRole); }
-    Vec2 size{100, 100};
-    Vec2 offset{0, 0};
+    base::Vec2 size{100, 100};
+    base::Vec2 offset{0, 0};
     /// Takes the size of the object's rect.
     bool useRectSize = true;
-    std::array<Vec2, 4> WorldCorners() const;
+    std::array<base::Vec2, 4> WorldCorners() const;
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ template <class T> void CollectOfType(GameObject& o, std::vector<T*>& out) {
 }
 } // namespace
 
-Engine::Engine(Platform platform, std::uint32_t seed)
+Engine::Engine(platform::Platform platform, std::uint32_t seed)
     : platform_(platform), sequences_(time_, frame_), tweens_(std::make_unique<TweenManager>()),
       events_(std::make_unique<EventSystem>(*this)), physics_(std::make_unique<Physics2D>()),
       random_(seed) {
@@ -128,7 +128,7 @@ void Engine::RunFrame(double dt) {
 }
 
 void Engine::ReadInput() {
-    InputFrame next;
+    platform::InputFrame next;
     next.acceleration = input_.frame.acceleration;
     next.pointerPosition = input_.frame.pointerPosition;
     next.pointerPresent = input_.frame.pointerPresent;
@@ -143,7 +143,7 @@ void Engine::ReadInput() {
 
 // A full-screen advert takes the frame's input, and the game's clock stands still under it.
 bool Engine::AdHoldsTheGame(double dt) {
-    AdNetwork* ads = platform_.ads;
+    platform::AdNetwork* ads = platform_.ads;
     if (!ads) return false;
     ads->Update(dt, input_.screenSize, input_.frame);
     return ads->IsModal();
@@ -192,21 +192,21 @@ void Engine::TickAnimators(float dt) {
 }
 
 void Engine::Render() {
-    Renderer* r = platform_.renderer;
+    platform::Renderer* r = platform_.renderer;
     if (!r) return;
     std::vector<Camera*> cameras;
     CollectOfType(scene_->root(), cameras);
     Camera* camera = cameras.empty() ? nullptr : cameras.front();
-    r->BeginFrame(camera ? camera->background : Color{0, 0, 0, 255});
+    r->BeginFrame(camera ? camera->background : base::Color{0, 0, 0, 255});
     if (camera) {
         std::vector<SpriteRenderer*> sprites;
         CollectOfType(scene_->root(), sprites);
         std::stable_sort(sprites.begin(), sprites.end(),
                          [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-        const Affine2 toScreen = camera->WorldToScreen(input_.screenSize);
+        const base::Affine2 toScreen = camera->WorldToScreen(input_.screenSize);
         for (SpriteRenderer* s : sprites) {
-            Quad q = s->WorldQuad();
-            for (Vec2& p : q)
+            platform::Quad q = s->WorldQuad();
+            for (base::Vec2& p : q)
                 p = toScreen.Apply(p);
             r->DrawQuad({q, s->sprite, s->color, false});
         }
@@ -228,7 +228,7 @@ void Engine::ApplyPendingLoad() {
     LoadSceneNow(name);
 }
 
-TouchPoint Input::GetTouch(int index) {
+platform::TouchPoint Input::GetTouch(int index) {
     const auto& touches = Engine::Current().input().frame.touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) return {};
     return touches[static_cast<size_t>(index)];
@@ -242,7 +242,7 @@ void Debug::Log(const std::string& line) {
 }
 
 void Application::OpenURL(const std::string& url) {
-    if (System* s = Engine::Current().platform().system) s->OpenURL(url);
+    if (platform::System* s = Engine::Current().platform().system) s->OpenURL(url);
 }
 
 void Application::Quit() {
@@ -250,31 +250,31 @@ void Application::Quit() {
 }
 
 namespace {
-System* CurrentSystem() {
+platform::System* CurrentSystem() {
     return Engine::HasCurrent() ? Engine::Current().platform().system : nullptr;
 }
 } // namespace
 
 bool Application::HasKeyboard() {
-    System* s = CurrentSystem();
+    platform::System* s = CurrentSystem();
     return !s || s->HasKeyboard();
 }
 
-InstallOffer Application::installOffer() {
-    System* s = CurrentSystem();
-    return s ? s->installOffer() : InstallOffer::None;
+platform::InstallOffer Application::installOffer() {
+    platform::System* s = CurrentSystem();
+    return s ? s->installOffer() : platform::InstallOffer::None;
 }
 
 void Application::InstallApp() {
-    if (System* s = CurrentSystem()) s->InstallApp();
+    if (platform::System* s = CurrentSystem()) s->InstallApp();
 }
 
 void Application::Vibrate(int milliseconds) {
-    if (System* s = CurrentSystem()) s->Vibrate(milliseconds);
+    if (platform::System* s = CurrentSystem()) s->Vibrate(milliseconds);
 }
 
 void Application::KeepScreenOn(bool on) {
-    if (System* s = CurrentSystem()) s->KeepScreenOn(on);
+    if (platform::System* s = CurrentSystem()) s->KeepScreenOn(on);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -18,8 +18,8 @@ class Physics2D;
 
 /// What the input phase saw this frame, read by behaviours through `Input`.
 struct InputState {
-    InputFrame frame;
-    Vec2 screenSize{1080, 1920};
+    platform::InputFrame frame;
+    base::Vec2 screenSize{1080, 1920};
 };
 
 /// The frame loop and everything it owns. One engine runs at a time; the static facades
@@ -29,7 +29,7 @@ class Engine {
     static constexpr double kFixedStep = 0.02;
     static constexpr double kMaxCatchUp = 0.33;
 
-    explicit Engine(Platform platform, std::uint32_t seed = 12345);
+    explicit Engine(platform::Platform platform, std::uint32_t seed = 12345);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -58,7 +58,7 @@ class Engine {
     int fixedStepCount() const { return fixedSteps_; }
 
     const InputState& input() const { return input_; }
-    Platform& platform() { return platform_; }
+    platform::Platform& platform() { return platform_; }
     SequenceScheduler& sequences() { return sequences_; }
     TweenManager& tweens() { return *tweens_; }
     EventSystem& events() { return *events_; }
@@ -83,7 +83,7 @@ class Engine {
     void ApplyPendingLoad();
     void UnloadCurrent();
 
-    Platform platform_;
+    platform::Platform platform_;
     std::unique_ptr<Scene> scene_;
     std::string pendingLoad_;
     std::uint64_t sceneGeneration_ = 0;
@@ -114,15 +114,15 @@ struct Time {
 /// The player's input this frame.
 struct Input {
     /// Primary pointer in screen pixels, origin bottom-left, y up.
-    static Vec2 mousePosition() { return Engine::Current().input().frame.pointerPosition; }
+    static base::Vec2 mousePosition() { return Engine::Current().input().frame.pointerPosition; }
     static int touchCount() {
         return static_cast<int>(Engine::Current().input().frame.touches.size());
     }
-    static TouchPoint GetTouch(int index);
+    static platform::TouchPoint GetTouch(int index);
     static bool backPressed() { return Engine::Current().input().frame.backPressed; }
     /// In units of standard gravity: x to the right edge, y to the top edge, z out of the face.
-    static Vec3 acceleration() { return Engine::Current().input().frame.acceleration; }
-    static Vec2 screenSize() { return Engine::Current().input().screenSize; }
+    static base::Vec3 acceleration() { return Engine::Current().input().frame.acceleration; }
+    static base::Vec2 screenSize() { return Engine::Current().input().screenSize; }
 };
 
 struct Debug {
@@ -134,7 +134,7 @@ struct Application {
     static void Quit();
     /// A keyboard is at hand (true without a platform system, as on a computer).
     static bool HasKeyboard();
-    static InstallOffer installOffer();
+    static platform::InstallOffer installOffer();
     static void InstallApp();
     static void Vibrate(int milliseconds);
     static void KeepScreenOn(bool on);

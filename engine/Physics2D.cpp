@@ -8,15 +8,15 @@
 
 namespace engine {
 
-std::array<Vec2, 4> BoxCollider2D::WorldCorners() const {
+std::array<base::Vec2, 4> BoxCollider2D::WorldCorners() const {
     const Transform& t = transform();
-    Vec2 s = size, c = offset;
+    base::Vec2 s = size, c = offset;
     if (useRectSize) {
-        const Rect r = t.LocalRect();
+        const base::Rect r = t.LocalRect();
         s = {r.width, r.height};
         c = c + r.Center();
     }
-    const Affine2 m = t.LocalToWorld();
+    const base::Affine2 m = t.LocalToWorld();
     const float hx = s.x / 2, hy = s.y / 2;
     return {m.Apply({c.x - hx, c.y - hy}), m.Apply({c.x + hx, c.y - hy}),
             m.Apply({c.x + hx, c.y + hy}), m.Apply({c.x - hx, c.y + hy})};
@@ -34,14 +34,14 @@ void Collect(GameObject& o, std::vector<BoxCollider2D*>& out) {
 }
 
 // Separating axes of two convex quads.
-bool Separated(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+bool Separated(const std::array<base::Vec2, 4>& a, const std::array<base::Vec2, 4>& b) {
     for (const auto* poly : {&a, &b}) {
         for (int i = 0; i < 4; ++i) {
-            const Vec2 e = (*poly)[(i + 1) % 4] - (*poly)[i];
-            const Vec2 axis{-e.y, e.x};
-            auto project = [&](const std::array<Vec2, 4>& q, float& lo, float& hi) {
+            const base::Vec2 e = (*poly)[(i + 1) % 4] - (*poly)[i];
+            const base::Vec2 axis{-e.y, e.x};
+            auto project = [&](const std::array<base::Vec2, 4>& q, float& lo, float& hi) {
                 lo = hi = q[0].x * axis.x + q[0].y * axis.y;
-                for (const Vec2& p : q) {
+                for (const base::Vec2& p : q) {
                     const float d = p.x * axis.x + p.y * axis.y;
                     lo = std::min(lo, d);
                     hi = std::max(hi, d);

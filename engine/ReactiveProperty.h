@@ -27,7 +27,7 @@ template <class T> class ReactiveProperty {
     }
 
     /// Delivers the current value at once, then every change.
-    Subscription Subscribe(std::function<void(const T&)> fn) {
+    base::Subscription Subscribe(std::function<void(const T&)> fn) {
         auto sub = changed_.Subscribe(fn);
         const T current = value_;
         fn(current);
@@ -42,7 +42,7 @@ template <class T> class ReactiveProperty {
   private:
     T value_;
     unsigned version_ = 0;
-    Signal<const T&> changed_;
+    base::Signal<const T&> changed_;
 };
 
 } // namespace engine

@@ -20,41 +20,42 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
-    Vec3 localPosition{0, 0, 0};
-    Vec3 localScale{1, 1, 1};
+    base::Vec3 localPosition{0, 0, 0};
+    base::Vec3 localScale{1, 1, 1};
     float localRotation = 0; ///< degrees about z, counter-clockwise
-    Vec2 sizeDelta{100, 100};
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
+    base::Vec2 sizeDelta{100, 100};
+    base::Vec2 anchorMin{0.5f, 0.5f};
+    base::Vec2 anchorMax{0.5f, 0.5f};
+    base::Vec2 pivot{0.5f, 0.5f};
 
     /// Size of the rect: sizeDelta plus the stretch between the anchors in the parent.
-    Vec2 RectSize() const;
+    base::Vec2 RectSize() const;
     /// The rect in the object's own space, pivot at the origin.
-    Rect LocalRect() const;
+    base::Rect LocalRect() const;
 
     /// Position of the pivot relative to the anchor reference point in the parent; equals the
     /// local x, y under the default centre anchors and a centred parent.
-    Vec2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vec2 p);
+    base::Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(base::Vec2 p);
 
-    Affine2 LocalMatrix() const;
-    Affine2 LocalToWorld() const;
-    Vec3 Position() const; ///< world position (screen pixels on a canvas)
-    void SetPosition(Vec3 world);
-    Vec2 WorldToLocalPoint(Vec2 world) const; ///< a world point in this object's own space
-    Vec3 LossyScale() const;
+    base::Affine2 LocalMatrix() const;
+    base::Affine2 LocalToWorld() const;
+    base::Vec3 Position() const; ///< world position (screen pixels on a canvas)
+    void SetPosition(base::Vec3 world);
+    base::Vec2
+    WorldToLocalPoint(base::Vec2 world) const; ///< a world point in this object's own space
+    base::Vec3 LossyScale() const;
     /// The four corners of the rect in world space: bottom-left, bottom-right, top-right, top-left.
-    std::array<Vec2, 4> WorldCorners() const;
+    std::array<base::Vec2, 4> WorldCorners() const;
 
     /// Moves along the object's own axes (rotation applied, scale not).
-    void Translate(Vec3 delta);
+    void Translate(base::Vec3 delta);
 
     /// Sets a stretch-to-fill rect over the parent, as a full-screen cover wants.
     void StretchToParent();
 
   private:
-    Vec2 AnchorReference() const;
+    base::Vec2 AnchorReference() const;
     GameObject& owner_;
 };
 

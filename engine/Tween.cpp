@@ -38,11 +38,11 @@ struct TweenManager::Tween {
     GameObject* target = nullptr;
     std::weak_ptr<bool> targetAlive;
     Property property = Property::LocalPosition;
-    Vec3 from, to;
+    base::Vec3 from, to;
     float duration = 0, elapsed = 0, delay = 0;
     Ease ease = Ease::OutQuad;
     std::function<void()> onComplete;
-    std::vector<Vec3> shakePoints; ///< offsets from `from`, the last one zero when fading out
+    std::vector<base::Vec3> shakePoints; ///< offsets from `from`, the last one zero when fading out
     bool killed = false;
 };
 
@@ -86,8 +86,8 @@ TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween) {
     return TweenHandle(this, id);
 }
 
-TweenHandle TweenManager::Start(GameObject& target, Property property, Vec3 from, Vec3 to,
-                                float duration) {
+TweenHandle TweenManager::Start(GameObject& target, Property property, base::Vec3 from,
+                                base::Vec3 to, float duration) {
     auto t = std::make_unique<Tween>();
     t->target = &target;
     t->property = property;
@@ -97,7 +97,7 @@ TweenHandle TweenManager::Start(GameObject& target, Property property, Vec3 from
     return Add(std::move(t));
 }
 
-TweenHandle TweenManager::LocalMove(GameObject& target, Vec3 to, float duration) {
+TweenHandle TweenManager::LocalMove(GameObject& target, base::Vec3 to, float duration) {
     return Start(target, Property::LocalPosition, target.transform().localPosition, to, duration);
 }
 
@@ -109,7 +109,7 @@ TweenHandle TweenManager::LocalMoveY(GameObject& target, float to, float duratio
     return Start(target, Property::LocalY, target.transform().localPosition, {0, to, 0}, duration);
 }
 
-TweenHandle TweenManager::Scale(GameObject& target, Vec3 to, float duration) {
+TweenHandle TweenManager::Scale(GameObject& target, base::Vec3 to, float duration) {
     return Start(target, Property::Scale, target.transform().localScale, to, duration);
 }
 
@@ -158,25 +158,25 @@ void TweenManager::Apply(Tween& t, float progress) {
         tr.localPosition = t.from + (t.to - t.from) * e;
         break;
     case Property::LocalX:
-        tr.localPosition.x = Lerp(t.from.x, t.to.x, e);
+        tr.localPosition.x = base::Lerp(t.from.x, t.to.x, e);
         break;
     case Property::LocalY:
-        tr.localPosition.y = Lerp(t.from.y, t.to.y, e);
+        tr.localPosition.y = base::Lerp(t.from.y, t.to.y, e);
         break;
     case Property::Scale:
         tr.localScale = t.from + (t.to - t.from) * e;
         break;
     case Property::ScaleX:
-        tr.localScale.x = Lerp(t.from.x, t.to.x, e);
+        tr.localScale.x = base::Lerp(t.from.x, t.to.x, e);
         break;
     case Property::ShakeScale: {
         const auto& pts = t.shakePoints;
         const float pos = progress * static_cast<float>(pts.size());
         const size_t seg = std::min(pts.size() - 1, static_cast<size_t>(pos));
-        const Vec3 a = seg == 0 ? Vec3{0, 0, 0} : pts[seg - 1];
-        const Vec3 b = pts[seg];
-        const float local = Clamp(pos - static_cast<float>(seg), 0.f, 1.f);
-        const Vec3 offset = a + (b - a) * local;
+        const base::Vec3 a = seg == 0 ? base::Vec3{0, 0, 0} : pts[seg - 1];
+        const base::Vec3 b = pts[seg];
+        const float local = base::Clamp(pos - static_cast<float>(seg), 0.f, 1.f);
+        const base::Vec3 offset = a + (b - a) * local;
         tr.localScale = progress >= 1.f ? t.from + pts.back() : t.from + offset;
         break;
     }
@@ -190,7 +190,7 @@ constexpr float kEndEpsilon = 1e-4f;
 
 float Progress(const TweenManager::Tween& t) {
     if (t.duration <= 0 || t.elapsed + kEndEpsilon >= t.duration) return 1.f;
-    return Clamp(t.elapsed / t.duration, 0.f, 1.f);
+    return base::Clamp(t.elapsed / t.duration, 0.f, 1.f);
 }
 } // namespace
 

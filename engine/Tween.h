@@ -44,10 +44,10 @@ class TweenManager {
 
     enum class Property { LocalPosition, LocalX, LocalY, Scale, ScaleX, ShakeScale };
 
-    TweenHandle LocalMove(GameObject& target, Vec3 to, float duration);
+    TweenHandle LocalMove(GameObject& target, base::Vec3 to, float duration);
     TweenHandle LocalMoveX(GameObject& target, float to, float duration);
     TweenHandle LocalMoveY(GameObject& target, float to, float duration);
-    TweenHandle Scale(GameObject& target, Vec3 to, float duration);
+    TweenHandle Scale(GameObject& target, base::Vec3 to, float duration);
     TweenHandle ScaleX(GameObject& target, float to, float duration);
     /// Shakes the scale about its value now; with fadeOut the swings shrink and it returns to
     /// where it started.
@@ -64,7 +64,8 @@ class TweenManager {
     friend class TweenHandle;
     Tween* FindTween(std::uint64_t id);
     TweenHandle Add(std::unique_ptr<Tween> tween);
-    TweenHandle Start(GameObject& target, Property property, Vec3 from, Vec3 to, float duration);
+    TweenHandle Start(GameObject& target, Property property, base::Vec3 from, base::Vec3 to,
+                      float duration);
     void Apply(Tween& t, float progress);
 
     std::uint64_t nextId_ = 1;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace platform {
 
 /// A picture by its key in the art kit ("emoji:🍌", "shape:panel", ...).
 struct Sprite {
@@ -49,15 +49,15 @@ enum class TextAlign {
 };
 
 /// Corners in screen pixels, origin bottom-left: bottom-left, bottom-right, top-right, top-left.
-using Quad = std::array<Vec2, 4>;
+using Quad = std::array<base::Vec2, 4>;
 
 struct QuadCommand {
     Quad corners;
     Sprite sprite; ///< empty: a plain filled rectangle
-    Color color;
+    base::Color color;
     bool preserveAspect = false;
     /// Only what lies inside this screen rect is drawn; none: the whole screen.
-    std::optional<Rect> clip = {};
+    std::optional<base::Rect> clip = {};
 };
 
 struct TextCommand {
@@ -65,11 +65,11 @@ struct TextCommand {
     std::string text;
     Font font;
     float pixelSize = 32;
-    Color color;
+    base::Color color;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     /// Only what lies inside this screen rect is drawn; none: the whole screen.
-    std::optional<Rect> clip = {};
+    std::optional<base::Rect> clip = {};
     /// How much wider the text is drawn than its letter size says (its width scale over its
     /// height scale): a squashed or stretched text keeps its lines and is stretched.
     float squash = 1;
@@ -78,8 +78,8 @@ struct TextCommand {
 class Renderer {
   public:
     virtual ~Renderer() = default;
-    virtual Vec2 ScreenSize() const = 0;
-    virtual void BeginFrame(Color clear) = 0;
+    virtual base::Vec2 ScreenSize() const = 0;
+    virtual void BeginFrame(base::Color clear) = 0;
     virtual void DrawQuad(const QuadCommand& cmd) = 0;
     virtual void DrawText(const TextCommand& cmd) = 0;
     virtual void EndFrame() = 0;
@@ -101,23 +101,23 @@ enum class PointerEdge { Move, Down, Up };
 
 struct PointerEvent {
     PointerEdge edge = PointerEdge::Move;
-    Vec2 position;
+    base::Vec2 position;
 };
 
 struct TouchPoint {
     int id = 0;
-    Vec2 position;
-    Vec2 delta; ///< movement since the last frame
+    base::Vec2 position;
+    base::Vec2 delta; ///< movement since the last frame
 };
 
 /// Everything the player did since the last frame.
 struct InputFrame {
     std::vector<PointerEvent> pointerEvents; ///< primary pointer, in order
     bool pointerPresent = false;             ///< a mouse is over the window or a finger is down
-    Vec2 pointerPosition;
+    base::Vec2 pointerPosition;
     std::vector<TouchPoint> touches; ///< fingers on the screen (a held mouse counts as one)
     bool backPressed = false;
-    Vec3 acceleration{0, -1, 0};
+    base::Vec3 acceleration{0, -1, 0};
     std::string text;   ///< text typed for a focused text field (UTF-8)
     int backspaces = 0; ///< delete presses for a focused text field
     bool submitPressed = false;
@@ -194,14 +194,14 @@ struct AdReward {
 /// An advert the network shows, where it shows it: for a record of the screen.
 struct AdOnScreen {
     std::string placement; ///< "banner", "rectangle", "interstitial" or "rewarded video"
-    Rect rect;             ///< screen pixels, origin bottom-left
+    base::Rect rect;       ///< screen pixels, origin bottom-left
 };
 
 /// The events of the one rewarded-video object of the app, raised on the main thread.
 struct RewardedVideoEvents {
-    Signal<const std::string&> failedToLoad; ///< the network's message
-    Signal<> closed;
-    Signal<const AdReward&> rewarded;
+    base::Signal<const std::string&> failedToLoad; ///< the network's message
+    base::Signal<> closed;
+    base::Signal<const AdReward&> rewarded;
 };
 
 /// An advertising service: banners, interstitials and the shared rewarded video. Loads finish
@@ -233,13 +233,13 @@ class AdNetwork {
 
     /// Before the game's frame: finishes due loads and runs a full-screen ad, which takes the
     /// frame's taps and back key.
-    virtual void Update(double dt, Vec2 screenSize, InputFrame& frame) = 0;
+    virtual void Update(double dt, base::Vec2 screenSize, InputFrame& frame) = 0;
     /// After the scene, in screen pixels.
     virtual void Draw(Renderer& renderer) const = 0;
     /// A full-screen ad is up: the game waits underneath until it closes.
     virtual bool IsModal() const = 0;
     /// The adverts on the screen now, in drawing order; a network that cannot tell lists none.
-    virtual std::vector<AdOnScreen> OnScreen(Vec2 /*screenSize*/) const { return {}; }
+    virtual std::vector<AdOnScreen> OnScreen(base::Vec2 /*screenSize*/) const { return {}; }
 };
 
 /// The services a platform lends the engine. Any of them may be missing in a test; the
@@ -253,4 +253,4 @@ struct Platform {
     AdNetwork* ads = nullptr;
 };
 
-} // namespace engine
+} // namespace platform

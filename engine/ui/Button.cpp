@@ -22,7 +22,7 @@ void Button::ApplyTint() {
     if (!interactable_)
         g->tint = kDisabledTint;
     else
-        g->tint = pressed_ && over_ ? kPressedTint : Color::White();
+        g->tint = pressed_ && over_ ? kPressedTint : base::Color::White();
 }
 
 void Button::Click() {

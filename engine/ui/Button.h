@@ -16,10 +16,10 @@ class Button : public Behaviour,
                public IPointerEnterHandler,
                public IPointerExitHandler {
   public:
-    static constexpr Color kPressedTint{200, 200, 200, 255};
-    static constexpr Color kDisabledTint{200, 200, 200, 128};
+    static constexpr base::Color kPressedTint{200, 200, 200, 255};
+    static constexpr base::Color kDisabledTint{200, 200, 200, 128};
 
-    ClickStream& onClick() { return onClick_; }
+    base::ClickStream& onClick() { return onClick_; }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool accepts);
     Graphic* targetGraphic = nullptr;
@@ -41,7 +41,7 @@ class Button : public Behaviour,
     void ApplyTint();
     Graphic* Target();
 
-    ClickStream onClick_;
+    base::ClickStream onClick_;
     bool interactable_ = true;
     bool pressed_ = false;
     bool over_ = false;

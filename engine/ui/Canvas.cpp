@@ -7,11 +7,11 @@
 
 namespace engine {
 
-float Canvas::ScaleFor(Vec2 screen) const {
+float Canvas::ScaleFor(base::Vec2 screen) const {
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
-void Canvas::Layout(Vec2 screen) {
+void Canvas::Layout(base::Vec2 screen) {
     Transform& t = transform();
     const float s = ScaleFor(screen);
     t.localScale = {s, s, 1};
@@ -28,11 +28,11 @@ void Canvas::OnAttach() {
     if (isRoot && Engine::HasCurrent()) Layout(Input::screenSize());
 }
 
-Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+base::Vec2 Canvas::CanvasToScreen(base::Vec2 canvasPoint) const {
     return transform().LocalToWorld().Apply(canvasPoint);
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+base::Vec2 Canvas::ScreenToCanvas(base::Vec2 screen) const {
     return transform().WorldToLocalPoint(screen);
 }
 

@@ -36,10 +36,10 @@ template <class I, class Fn> void Send(GameObject* o, Fn fn) {
         if (behaviour->isActiveAndEnabled()) fn(*h);
 }
 
-bool InsideQuad(const Quad& q, Vec2 p) {
+bool InsideQuad(const platform::Quad& q, base::Vec2 p) {
     bool sign = false, first = true;
     for (int i = 0; i < 4; ++i) {
-        const Vec2 a = q[i], b = q[(i + 1) % 4];
+        const base::Vec2 a = q[i], b = q[(i + 1) % 4];
         const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         if (cross == 0) continue;
         if (first) {
@@ -56,7 +56,7 @@ bool InsideQuad(const Quad& q, Vec2 p) {
 // The masks on the way down narrow the clip of everything below them, the object's own
 // graphics included. One pass over the object's behaviours: its graphics take the clip once
 // all of them, its masks too, have been seen.
-void CollectUnder(GameObject& o, std::vector<Graphic*>& out, std::optional<Rect> clip) {
+void CollectUnder(GameObject& o, std::vector<Graphic*>& out, std::optional<base::Rect> clip) {
     if (!o.activeSelf()) return;
     const size_t first = out.size();
     for (const auto& b : o.behaviours()) {
@@ -97,7 +97,7 @@ void EventSystem::CollectGraphics(std::vector<Graphic*>& out) const {
         CollectUnder(canvas->gameObject(), out, std::nullopt);
 }
 
-GameObject* EventSystem::RaycastTop(Vec2 screen) const {
+GameObject* EventSystem::RaycastTop(base::Vec2 screen) const {
     std::vector<Graphic*> graphics;
     CollectGraphics(graphics);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
@@ -107,16 +107,16 @@ GameObject* EventSystem::RaycastTop(Vec2 screen) const {
     return nullptr;
 }
 
-void EventSystem::Process(const InputFrame& frame) {
-    for (const PointerEvent& e : frame.pointerEvents) {
+void EventSystem::Process(const platform::InputFrame& frame) {
+    for (const platform::PointerEvent& e : frame.pointerEvents) {
         switch (e.edge) {
-        case PointerEdge::Move:
+        case platform::PointerEdge::Move:
             Move(e.position);
             break;
-        case PointerEdge::Down:
+        case platform::PointerEdge::Down:
             Down(e.position);
             break;
-        case PointerEdge::Up:
+        case platform::PointerEdge::Up:
             Up(e.position);
             break;
         }
@@ -130,7 +130,7 @@ void EventSystem::Process(const InputFrame& frame) {
     }
 }
 
-void EventSystem::Move(Vec2 position) {
+void EventSystem::Move(base::Vec2 position) {
     data_.delta = position - data_.position;
     data_.position = position;
     UpdateHover(RaycastTop(position));
@@ -152,7 +152,7 @@ void EventSystem::BeginDragIfPastThreshold() {
     Send<IDragHandler>(dragTarget_.Get(), [&](IDragHandler& h) { h.OnDrag(data_); });
 }
 
-void EventSystem::Down(Vec2 position) {
+void EventSystem::Down(base::Vec2 position) {
     data_ = {};
     data_.position = data_.pressPosition = position;
     GameObject* hit = RaycastTop(position);
@@ -170,7 +170,7 @@ void EventSystem::Down(Vec2 position) {
                               [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
-void EventSystem::Up(Vec2 position) {
+void EventSystem::Up(base::Vec2 position) {
     data_.delta = position - data_.position;
     data_.position = position;
     GameObject* hit = RaycastTop(position);
@@ -213,7 +213,7 @@ void EventSystem::SetFocus(InputField* field) {
     focus_ = field;
     if (old) old->focused_ = false;
     if (field) field->focused_ = true;
-    if (System* sys = engine_.platform().system) sys->SetTextInput(field != nullptr);
+    if (platform::System* sys = engine_.platform().system) sys->SetTextInput(field != nullptr);
 }
 
 InputField* EventSystem::focus() const {

@@ -23,9 +23,9 @@ class EventSystem {
 
     explicit EventSystem(Engine& engine) : engine_(engine) {}
 
-    void Process(const InputFrame& frame);
+    void Process(const platform::InputFrame& frame);
     /// The top-most active raycast target under a screen point.
-    GameObject* RaycastTop(Vec2 screen) const;
+    GameObject* RaycastTop(base::Vec2 screen) const;
     /// Canvas graphics in draw order (the last drawn is on top).
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
@@ -36,9 +36,9 @@ class EventSystem {
     void Reset();
 
   private:
-    void Move(Vec2 position);
-    void Down(Vec2 position);
-    void Up(Vec2 position);
+    void Move(base::Vec2 position);
+    void Down(base::Vec2 position);
+    void Up(base::Vec2 position);
     void UpdateHover(GameObject* hit);
     void BeginDragIfPastThreshold();
 

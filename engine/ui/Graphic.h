@@ -11,26 +11,26 @@ class Graphic : public Behaviour {
   public:
     static constexpr EngineRole kRole = EngineRole::Graphic;
     Graphic() { AddRole(kRole); }
-    Color color = Color::White();
+    base::Color color = base::Color::White();
     /// Taps hit it (and so its handlers and its parents' handlers).
     bool raycastTarget = true;
-    Color tint = Color::White();
+    base::Color tint = base::Color::White();
     /// Where the masks above it let it show, in screen pixels (none: anywhere). The event
     /// system sets it each time it gathers the graphics to draw or to hit.
-    std::optional<Rect> clipRect;
+    std::optional<base::Rect> clipRect;
 
-    Color DrawnColor() const { return color * tint; }
+    base::Color DrawnColor() const { return color * tint; }
     /// Whether a screen point lies where this graphic may show.
-    bool ShowsAt(Vec2 screen) const { return !clipRect || clipRect->Contains(screen); }
-    virtual void Draw(Renderer& renderer) const = 0;
+    bool ShowsAt(base::Vec2 screen) const { return !clipRect || clipRect->Contains(screen); }
+    virtual void Draw(platform::Renderer& renderer) const = 0;
 };
 
 /// A picture filling the object's rect, or a plain coloured rectangle without one.
 class Image : public Graphic {
   public:
-    Sprite sprite;
+    platform::Sprite sprite;
     bool preserveAspect = false;
-    void Draw(Renderer& renderer) const override;
+    void Draw(platform::Renderer& renderer) const override;
 };
 
 /// A UTF-8 label laid out in the object's rect.
@@ -38,11 +38,11 @@ class Text : public Graphic {
   public:
     Text() { raycastTarget = false; }
     std::string text;
-    Font font;
+    platform::Font font;
     float fontSize = 56; ///< canvas units
-    TextAlign alignment = TextAlign::Center;
+    platform::TextAlign alignment = platform::TextAlign::Center;
     bool wrap = true;
-    void Draw(Renderer& renderer) const override;
+    void Draw(platform::Renderer& renderer) const override;
 };
 
 } // namespace engine

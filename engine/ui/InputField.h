@@ -23,7 +23,7 @@ class InputField : public Behaviour, public IPointerClickHandler {
     const std::string& text() const { return text_; }
     /// Sets the text; value-changed listeners hear it when it differs.
     void SetText(const std::string& text);
-    Signal<const std::string&>& onValueChanged() { return onValueChanged_; }
+    base::Signal<const std::string&>& onValueChanged() { return onValueChanged_; }
     bool isFocused() const { return focused_; }
     void Focus();
     void Unfocus();
@@ -43,7 +43,7 @@ class InputField : public Behaviour, public IPointerClickHandler {
     void Refresh();
     std::string text_;
     bool focused_ = false;
-    Signal<const std::string&> onValueChanged_;
+    base::Signal<const std::string&> onValueChanged_;
 };
 
 } // namespace engine

@@ -8,9 +8,9 @@ class GameObject;
 
 /// What a pointer handler is told. Positions are screen pixels, origin bottom-left.
 struct PointerEventData {
-    Vec2 position;
-    Vec2 pressPosition;
-    Vec2 delta;
+    base::Vec2 position;
+    base::Vec2 pressPosition;
+    base::Vec2 delta;
     GameObject* pressed = nullptr; ///< the object that took the press
     bool dragging = false;
 };

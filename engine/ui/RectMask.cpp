@@ -6,13 +6,13 @@
 
 namespace engine {
 
-Rect RectMask::ScreenRect() const {
+base::Rect RectMask::ScreenRect() const {
     return BoundsOf(transform().WorldCorners());
 }
 
-Rect BoundsOf(const Quad& quad) {
+base::Rect BoundsOf(const platform::Quad& quad) {
     float left = quad[0].x, right = quad[0].x, bottom = quad[0].y, top = quad[0].y;
-    for (const Vec2& p : quad) {
+    for (const base::Vec2& p : quad) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         bottom = std::min(bottom, p.y);
@@ -21,7 +21,7 @@ Rect BoundsOf(const Quad& quad) {
     return {left, bottom, right - left, top - bottom};
 }
 
-Rect Intersect(Rect a, Rect b) {
+base::Rect Intersect(base::Rect a, base::Rect b) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
     const float top = std::min(a.y + a.height, b.y + b.height);

@@ -19,12 +19,12 @@ class RectMask : public Behaviour {
     bool replacesOuter = false;
 
     /// The rect in screen pixels, origin bottom-left.
-    Rect ScreenRect() const;
+    base::Rect ScreenRect() const;
 };
 
 /// The upright box around a quad.
-Rect BoundsOf(const Quad& quad);
+base::Rect BoundsOf(const platform::Quad& quad);
 /// The part of `a` that lies in `b`; empty (zero size) when they do not meet.
-Rect Intersect(Rect a, Rect b);
+base::Rect Intersect(base::Rect a, base::Rect b);
 
 } // namespace engine

@@ -12,9 +12,9 @@ class Camera : public Behaviour {
     static constexpr EngineRole kRole = EngineRole::Camera;
     Camera() { AddRole(kRole); }
     float orthographicSize = 5;
-    Color background{40, 40, 48, 255};
+    base::Color background{40, 40, 48, 255};
     /// World units to screen pixels for this screen size.
-    Affine2 WorldToScreen(Vec2 screen) const;
+    base::Affine2 WorldToScreen(base::Vec2 screen) const;
 };
 
 /// A picture in world space, `size` world units large, centred on its object.
@@ -22,11 +22,11 @@ class SpriteRenderer : public Behaviour {
   public:
     static constexpr EngineRole kRole = EngineRole::Sprite;
     SpriteRenderer() { AddRole(kRole); }
-    Sprite sprite;
-    Color color = Color::White();
-    Vec2 size{1, 1};
+    platform::Sprite sprite;
+    base::Color color = base::Color::White();
+    base::Vec2 size{1, 1};
     int sortingOrder = 0;
-    Quad WorldQuad() const;
+    platform::Quad WorldQuad() const;
 };
 
 } // namespace engine

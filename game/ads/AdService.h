@@ -8,12 +8,12 @@
 namespace Wobblewit::AdService {
 
 /// The platform's ad network, or null where there is none (the placements then do nothing).
-inline engine::AdNetwork* Network() {
+inline platform::AdNetwork* Network() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().platform().ads : nullptr;
 }
 
 /// Every ad request carries the one keyword "game".
-inline engine::AdRequest BuildRequest() {
+inline platform::AdRequest BuildRequest() {
     return {{AdSettings::keyword}};
 }
 

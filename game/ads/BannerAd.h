@@ -27,9 +27,10 @@ class BannerAd : public engine::Behaviour, public engine::SingleInstance<BannerA
 
   private:
     static constexpr bool kBottom = kind == BannerKind::Bottom;
-    BannerPlacement bannerView{kBottom ? engine::AdSize::Banner : engine::AdSize::MediumRectangle,
-                               kBottom ? engine::AdPosition::Bottom : engine::AdPosition::Center,
-                               kBottom ? AdSettings::bannerUnitId : AdSettings::rectangleUnitId};
+    BannerPlacement bannerView{
+        kBottom ? platform::AdSize::Banner : platform::AdSize::MediumRectangle,
+        kBottom ? platform::AdPosition::Bottom : platform::AdPosition::Center,
+        kBottom ? AdSettings::bannerUnitId : AdSettings::rectangleUnitId};
 };
 
 } // namespace Wobblewit

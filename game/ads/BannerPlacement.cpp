@@ -4,12 +4,12 @@
 
 namespace Wobblewit {
 
-BannerPlacement::BannerPlacement(engine::AdSize size, engine::AdPosition position,
+BannerPlacement::BannerPlacement(platform::AdSize size, platform::AdPosition position,
                                  std::string unitId)
     : size_(size), position_(position), unitId_(std::move(unitId)) {}
 
 void BannerPlacement::CreateAndLoad() {
-    engine::AdNetwork* network = AdService::Network();
+    platform::AdNetwork* network = AdService::Network();
     if (!network || handle_ != 0) return;
     handle_ = network->CreateBanner(unitId_, size_, position_);
     showing_ = true;
@@ -17,7 +17,7 @@ void BannerPlacement::CreateAndLoad() {
 }
 
 void BannerPlacement::Destroy() {
-    engine::AdNetwork* network = AdService::Network();
+    platform::AdNetwork* network = AdService::Network();
     if (network && handle_ != 0) {
         network->HideBanner(handle_);
         network->DestroyBanner(handle_);
@@ -27,14 +27,14 @@ void BannerPlacement::Destroy() {
 }
 
 void BannerPlacement::Show() {
-    engine::AdNetwork* network = AdService::Network();
+    platform::AdNetwork* network = AdService::Network();
     if (!network || handle_ == 0) return;
     network->ShowBanner(handle_);
     showing_ = true;
 }
 
 void BannerPlacement::Hide() {
-    engine::AdNetwork* network = AdService::Network();
+    platform::AdNetwork* network = AdService::Network();
     if (!network || handle_ == 0) return;
     network->HideBanner(handle_);
     showing_ = false;

@@ -10,7 +10,7 @@ namespace Wobblewit {
 /// destroyed when it is deactivated. Both banner kinds (BannerAd.h) place theirs with it.
 class BannerPlacement {
   public:
-    BannerPlacement(engine::AdSize size, engine::AdPosition position, std::string unitId);
+    BannerPlacement(platform::AdSize size, platform::AdPosition position, std::string unitId);
     BannerPlacement(const BannerPlacement&) = delete;
     BannerPlacement& operator=(const BannerPlacement&) = delete;
 
@@ -24,10 +24,10 @@ class BannerPlacement {
     bool IsShowing() const { return handle_ != 0 && showing_; }
 
   private:
-    engine::AdSize size_;
-    engine::AdPosition position_;
+    platform::AdSize size_;
+    platform::AdPosition position_;
     std::string unitId_;
-    engine::AdHandle handle_ = 0;
+    platform::AdHandle handle_ = 0;
     bool showing_ = false;
 };
 

@@ -5,14 +5,14 @@
 namespace Wobblewit {
 
 void Interstitial::Start() {
-    engine::AdNetwork* network = AdService::Network();
+    platform::AdNetwork* network = AdService::Network();
     if (!network) return;
     interstitial = network->CreateInterstitial(AdSettings::interstitialUnitId);
     Load();
 }
 
 void Interstitial::OnDestroy() {
-    if (engine::AdNetwork* network = AdService::Network(); network && interstitial != 0)
+    if (platform::AdNetwork* network = AdService::Network(); network && interstitial != 0)
         network->DestroyInterstitial(interstitial);
     interstitial = 0;
 }
@@ -20,7 +20,7 @@ void Interstitial::OnDestroy() {
 // A failed load is not watched: Show finds nothing loaded, and the next request waits for
 // the next show.
 void Interstitial::Show() {
-    engine::AdNetwork* network = AdService::Network();
+    platform::AdNetwork* network = AdService::Network();
     if (!network || !network->IsInterstitialLoaded(interstitial) || isLoadingAd) return;
     network->ShowInterstitial(interstitial);
     isLoadingAd = true;
@@ -34,7 +34,7 @@ engine::Sequence Interstitial::ReloadCor() {
 }
 
 void Interstitial::Load() {
-    if (engine::AdNetwork* network = AdService::Network(); network && interstitial != 0)
+    if (platform::AdNetwork* network = AdService::Network(); network && interstitial != 0)
         network->LoadInterstitial(interstitial, AdService::BuildRequest());
 }
 

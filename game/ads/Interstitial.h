@@ -24,7 +24,7 @@ class Interstitial : public engine::Behaviour, public engine::SingleInstance<Int
     engine::Sequence ReloadCor();
     void Load();
 
-    engine::AdHandle interstitial = 0;
+    platform::AdHandle interstitial = 0;
     /// From a show until the next request 180 s later.
     bool isLoadingAd = false;
 };

@@ -22,20 +22,20 @@ void RewardedVideo::Start() {
     adUnitId = AdSettings::rewardedVideoUnitId;
     rewardBasedVideo = AdService::Network();
     if (!rewardBasedVideo) return;
-    engine::RewardedVideoEvents& events = rewardBasedVideo->rewardedVideoEvents();
+    platform::RewardedVideoEvents& events = rewardBasedVideo->rewardedVideoEvents();
     handlers_ = {
         events.failedToLoad.Subscribe(
             [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); }),
         events.closed.Subscribe([this] { HandleRewardBasedVideoClosed(); }),
         events.rewarded.Subscribe(
-            [this](const engine::AdReward& reward) { HandleRewardBasedVideoRewarded(reward); }),
+            [this](const platform::AdReward& reward) { HandleRewardBasedVideoRewarded(reward); }),
     };
     Reload();
 }
 
 // The video object outlives the scene; its events must not reach a placement that is gone.
 void RewardedVideo::OnDestroy() {
-    for (engine::Subscription& handler : handlers_)
+    for (base::Subscription& handler : handlers_)
         handler.Unsubscribe();
     rewardBasedVideo = nullptr;
 }
@@ -62,7 +62,7 @@ void RewardedVideo::HandleRewardBasedVideoClosed() {
     engine::Debug::Log("HandleRewardBasedVideoClosed event received");
 }
 
-void RewardedVideo::HandleRewardBasedVideoRewarded(const engine::AdReward& reward) {
+void RewardedVideo::HandleRewardBasedVideoRewarded(const platform::AdReward& reward) {
     engine::Debug::Log("HandleRewardBasedVideoRewarded event received for " +
                        DecimalText(reward.amount) + " " + reward.type);
     if (UIPresenters* presenter = UIPresenters::Instance()) presenter->FinishedRewardedVideo();

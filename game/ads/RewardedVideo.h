@@ -22,7 +22,7 @@ class RewardedVideo : public engine::Behaviour, public engine::SingleInstance<Re
 
     void HandleRewardBasedVideoFailedToLoad(const std::string& message);
     void HandleRewardBasedVideoClosed();
-    void HandleRewardBasedVideoRewarded(const engine::AdReward& reward);
+    void HandleRewardBasedVideoRewarded(const platform::AdReward& reward);
 
   protected:
     void Start() override;
@@ -30,9 +30,9 @@ class RewardedVideo : public engine::Behaviour, public engine::SingleInstance<Re
 
   private:
     /// The network that holds the shared video; null before the first frame.
-    engine::AdNetwork* rewardBasedVideo = nullptr;
+    platform::AdNetwork* rewardBasedVideo = nullptr;
     std::string adUnitId;
-    std::array<engine::Subscription, 3> handlers_;
+    std::array<base::Subscription, 3> handlers_;
 };
 
 } // namespace Wobblewit

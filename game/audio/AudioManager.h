@@ -12,7 +12,7 @@ namespace Wobblewit {
 /// One entry of the effect table: the name callers give and the clip it plays.
 struct Sfx {
     std::string name;
-    engine::AudioClip clip;
+    platform::AudioClip clip;
 };
 
 /// Plays the scene's music and its named effects, following the sound switch.

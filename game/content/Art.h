@@ -14,7 +14,7 @@ namespace Wobblewit::Art {
 /// An emoji picture from the colour emoji font. `drawing` 1 to 3 picks one of three slightly
 /// different drawings (small turns and offsets) for the three-frame wobble cycles; 0 is the
 /// plain one.
-inline engine::Sprite Emoji(std::string_view glyph, int drawing = 0) {
+inline platform::Sprite Emoji(std::string_view glyph, int drawing = 0) {
     std::string key = "emoji:" + std::string(glyph);
     if (drawing > 0) key.append("#").append(std::to_string(drawing));
     return {key};
@@ -24,7 +24,7 @@ inline engine::Sprite Emoji(std::string_view glyph, int drawing = 0) {
 /// outline and a soft shadow; `drawing` 1 to 3 gives the wobble variants as for emoji.
 enum class Shape { Panel, Button, Circle, Bubble, Bar, Plain, Star, Ribbon };
 
-inline engine::Sprite ShapeSprite(Shape shape, int drawing = 0) {
+inline platform::Sprite ShapeSprite(Shape shape, int drawing = 0) {
     static constexpr std::string_view names[] = {"panel", "button", "circle", "bubble",
                                                  "bar",   "plain",  "star",   "ribbon"};
     std::string key = "shape:" + std::string(names[static_cast<int>(shape)]);
@@ -33,33 +33,33 @@ inline engine::Sprite ShapeSprite(Shape shape, int drawing = 0) {
 }
 
 /// The background paper of the game screen and the menu.
-inline engine::Sprite Background() {
+inline platform::Sprite Background() {
     return {"shape:paper"};
 }
 
 /// Fonts: the main hand-drawn face, its bold cut, and the three faces of the font wobble.
-inline engine::Font MainFont() {
+inline platform::Font MainFont() {
     return {"main"};
 }
-inline engine::Font BoldFont() {
+inline platform::Font BoldFont() {
     return {"bold"};
 }
-inline engine::Font WobbleFont(int n) {
+inline platform::Font WobbleFont(int n) {
     return {"wobble" + std::to_string(n)};
 }
 
 /// Colours of the game's palette.
 namespace Palette {
-inline constexpr engine::Color Ink{52, 40, 48, 255};
-inline constexpr engine::Color Paper{255, 248, 236, 255};
-inline constexpr engine::Color Yellow{255, 214, 102, 255};
-inline constexpr engine::Color Orange{255, 159, 67, 255};
-inline constexpr engine::Color Red{238, 82, 83, 255};
-inline constexpr engine::Color Green{72, 199, 142, 255};
-inline constexpr engine::Color Blue{84, 160, 255, 255};
-inline constexpr engine::Color Purple{165, 94, 234, 255};
-inline constexpr engine::Color Pink{255, 127, 170, 255};
-inline constexpr engine::Color Shade{0, 0, 0, 150}; ///< the dimming behind panels
+inline constexpr base::Color Ink{52, 40, 48, 255};
+inline constexpr base::Color Paper{255, 248, 236, 255};
+inline constexpr base::Color Yellow{255, 214, 102, 255};
+inline constexpr base::Color Orange{255, 159, 67, 255};
+inline constexpr base::Color Red{238, 82, 83, 255};
+inline constexpr base::Color Green{72, 199, 142, 255};
+inline constexpr base::Color Blue{84, 160, 255, 255};
+inline constexpr base::Color Purple{165, 94, 234, 255};
+inline constexpr base::Color Pink{255, 127, 170, 255};
+inline constexpr base::Color Shade{0, 0, 0, 150}; ///< the dimming behind panels
 } // namespace Palette
 
 } // namespace Wobblewit::Art

@@ -8,17 +8,17 @@
 
 namespace Wobblewit::Sounds {
 
-inline engine::AudioClip Clip(const std::string& key, float seconds = 0) {
+inline platform::AudioClip Clip(const std::string& key, float seconds = 0) {
     return {key, seconds};
 }
 
 /// The six tap sounds played for "Bubble": bubble1 .. bubble6.
-inline engine::AudioClip Bubble(int n) {
+inline platform::AudioClip Bubble(int n) {
     return Clip("bubble" + std::to_string(n), 0.25f);
 }
 
 /// The whisper of "Suara Bisik", "wik, wik" and a breath of silence, made to loop.
-inline engine::AudioClip Whisper() {
+inline platform::AudioClip Whisper() {
     return Clip("wik_wik", 2.83f);
 }
 

@@ -34,10 +34,10 @@ void ConfettiBurst::Update() {
 }
 
 // Each piece's place follows from the time alone, so a slow frame does not bend its path.
-void ConfettiBurst::Place(Piece& piece, engine::Vec2 start, float alpha) const {
+void ConfettiBurst::Place(Piece& piece, base::Vec2 start, float alpha) const {
     const float t = std::max(0.f, clock_ - piece.delay);
-    const engine::Vec2 at{start.x + piece.velocity.x * t,
-                          start.y + piece.velocity.y * t - gravity * t * t / 2};
+    const base::Vec2 at{start.x + piece.velocity.x * t,
+                        start.y + piece.velocity.y * t - gravity * t * t / 2};
     engine::Transform& trf = piece.img->transform();
     trf.SetAnchoredPosition(at);
     trf.localRotation = piece.turn + piece.spin * t;

@@ -14,10 +14,10 @@ class ConfettiBurst : public engine::Behaviour {
   public:
     struct Piece {
         engine::Image* img = nullptr;
-        engine::Vec2 velocity; ///< canvas units a second, at the start
-        float turn = 0;        ///< degrees, at the start
-        float spin = 0;        ///< degrees a second
-        float delay = 0;       ///< seconds it waits before it flies
+        base::Vec2 velocity; ///< canvas units a second, at the start
+        float turn = 0;      ///< degrees, at the start
+        float spin = 0;      ///< degrees a second
+        float delay = 0;     ///< seconds it waits before it flies
     };
     std::vector<Piece> pieces;
     /// Seconds from the burst to the last piece gone.
@@ -33,9 +33,9 @@ class ConfettiBurst : public engine::Behaviour {
     void Update() override;
 
   private:
-    void Place(Piece& piece, engine::Vec2 start, float alpha) const;
+    void Place(Piece& piece, base::Vec2 start, float alpha) const;
 
-    std::vector<engine::Vec2> starts_;
+    std::vector<base::Vec2> starts_;
     float clock_ = 0;
 };
 

@@ -40,7 +40,7 @@ void HeartView::Restart() {
     LookUp();
     if (changingImages) changingImages->SetEnabled(true);
     if (anim) anim->SetEnabled(false);
-    if (img) img->color = engine::Color::White();
+    if (img) img->color = base::Color::White();
 }
 
 void HeartView::BloodSound() {

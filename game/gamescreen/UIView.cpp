@@ -17,7 +17,7 @@ namespace Wobblewit {
 namespace {
 
 constexpr float kResultDelaySeconds = 0.7f;
-constexpr engine::Vec3 kCakepStart{0, -2100, 0};
+constexpr base::Vec3 kCakepStart{0, -2100, 0};
 constexpr float kCakepRestY = -275;
 constexpr float kCakepSlideSeconds = 3;
 

@@ -35,7 +35,7 @@ class UIView : public engine::Behaviour {
     /// The sound button's picture; entries 0 to 2 of `soundsprs` cycle with sound on, 3 to 5
     /// with sound off.
     ChangingImages* soundChangingImages = nullptr;
-    std::array<engine::Sprite, 6> soundsprs{};
+    std::array<platform::Sprite, 6> soundsprs{};
     engine::GameObject* winGmb = nullptr;
     engine::GameObject* loseGmb = nullptr;
     engine::GameObject* pauseGmb = nullptr;

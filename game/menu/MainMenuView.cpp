@@ -13,7 +13,7 @@ namespace Wobblewit {
 namespace {
 
 /// A chapter that is not open yet is drawn faint.
-constexpr engine::Color kDimmed{255, 255, 255, 100};
+constexpr base::Color kDimmed{255, 255, 255, 100};
 /// Chapters past this are left as the scene set them up (every chapter open).
 constexpr int kLastGatedChapter = 3;
 /// The chapter screen's advertisement is for players who have come this far.
@@ -71,14 +71,14 @@ void MainMenuView::Start() {
 }
 
 void MainMenuView::Update() {
-    const engine::InstallOffer offer = engine::Application::installOffer();
+    const platform::InstallOffer offer = engine::Application::installOffer();
     if (offer != shownOffer_) ShowInstallOffer(offer);
 }
 
-void MainMenuView::ShowInstallOffer(engine::InstallOffer offer) {
+void MainMenuView::ShowInstallOffer(platform::InstallOffer offer) {
     shownOffer_ = offer;
-    if (pasangBtn) pasangBtn->gameObject().SetActive(offer == engine::InstallOffer::Prompt);
-    Show(pasangTipGmb, offer == engine::InstallOffer::HomeScreenTip);
+    if (pasangBtn) pasangBtn->gameObject().SetActive(offer == platform::InstallOffer::Prompt);
+    Show(pasangTipGmb, offer == platform::InstallOffer::HomeScreenTip);
 }
 
 // What is known of the player's progress: the chapters before the highest one unlocked are

@@ -58,7 +58,7 @@ class MainMenuView : public engine::Behaviour {
     /// The sound button's picture; entries 0 to 2 of `soundsprs` cycle with sound on, 3 to 5
     /// with sound off.
     ChangingImages* soundChangingImages = nullptr;
-    std::array<engine::Sprite, 6> soundsprs{};
+    std::array<platform::Sprite, 6> soundsprs{};
 
     /// Shows the screen of that key ("menu utama", "pilih bab", "youtube", "credit") and
     /// hides the other three; an unknown key leaves every screen hidden.
@@ -72,11 +72,11 @@ class MainMenuView : public engine::Behaviour {
 
   private:
     void ShowSound(bool on);
-    void ShowInstallOffer(engine::InstallOffer offer);
+    void ShowInstallOffer(platform::InstallOffer offer);
     void GateChapters(int babOpened);
     void ShowProgress(int babOpened);
 
-    engine::InstallOffer shownOffer_ = engine::InstallOffer::None;
+    platform::InstallOffer shownOffer_ = platform::InstallOffer::None;
 };
 
 } // namespace Wobblewit

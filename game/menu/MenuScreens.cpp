@@ -23,18 +23,18 @@ using Art::Palette::Red;
 using Art::Palette::Yellow;
 
 constexpr float kTitleY = 800;
-constexpr engine::Vec2 kTitleSize{1000, 220};
+constexpr base::Vec2 kTitleSize{1000, 220};
 constexpr float kIconDiameter = 160;
 /// The chapter cards, one a row between the title and the notice, centred on those offered.
 constexpr float kChapterColumnY = 140;
 constexpr float kChapterStep = 320;
 constexpr float kNoticeY = -520;
 /// The bottom banner's place along the bottom edge, shown once chapter 2 is open.
-constexpr engine::Vec2 kBannerSize{960, 150};
+constexpr base::Vec2 kBannerSize{960, 150};
 
 engine::Text& Line(engine::GameObject& parent, std::string name, std::string text,
-                   engine::Vec2 position, float width, float fontSize,
-                   engine::Font font = Art::MainFont()) {
+                   base::Vec2 position, float width, float fontSize,
+                   platform::Font font = Art::MainFont()) {
     Ui::LabelStyle style{fontSize, Ink, std::move(font)};
     return Ui::Label(parent, std::move(name), std::move(text), position, {width, fontSize * 2.4f},
                      style);
@@ -123,7 +123,7 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
 
 // One chapter's card, with its progress line and its lock handed to the view.
 engine::Button& Chapter(engine::GameObject& column, MainMenuView& view, int n,
-                        std::string_view glyph, engine::Color color) {
+                        std::string_view glyph, base::Color color) {
     const int first = n * 20 - 19;
     engine::Button& card =
         MenuUi::ChapterCard(column, "Bab" + std::to_string(n), glyph, "Bab " + std::to_string(n),

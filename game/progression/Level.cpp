@@ -70,7 +70,7 @@ void Level::WaitThen(float seconds, std::function<void()> action) {
         return;
     }
     auto stillOn = std::make_shared<bool>(true);
-    Bind(engine::Subscription(stillOn));
+    Bind(base::Subscription(stillOn));
     waits->Wait(seconds, [stillOn, action = std::move(action)] {
         if (*stillOn && action) action();
     });

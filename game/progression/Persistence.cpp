@@ -6,20 +6,20 @@ namespace Wobblewit {
 
 namespace {
 // A scene without a store (a bare test scene) simply keeps everything in memory.
-engine::Storage* Store() {
+platform::Storage* Store() {
     return engine::Engine::Current().platform().storage;
 }
 
 void LoadInto(engine::ReactiveProperty<int>& value, const char* key) {
-    engine::Storage* store = Store();
+    platform::Storage* store = Store();
     if (store && store->Exists(key)) value.SetValue(store->LoadInt(key));
 }
 
 void Save(const engine::ReactiveProperty<int>& value, const char* key) {
-    if (engine::Storage* store = Store()) store->SaveInt(key, value.Value());
+    if (platform::Storage* store = Store()) store->SaveInt(key, value.Value());
 }
 
-std::optional<int> Stored(engine::Storage& store, const char* key) {
+std::optional<int> Stored(platform::Storage& store, const char* key) {
     if (!store.Exists(key)) return std::nullopt;
     return store.LoadInt(key);
 }
@@ -46,7 +46,7 @@ void Persistence::ResetForTests() {
 // Play went on without the stored values: this scene keeps to the values in memory until the
 // store has them.
 void Persistence::Awake() {
-    engine::Storage* store = Store();
+    platform::Storage* store = Store();
     if (meanwhile.active()) return CatchUp();
     LoadBabOpened();
     LoadBantuan();
@@ -67,7 +67,7 @@ void Persistence::OnDisable() {
 // Once the store has the values it could not read when play began, they hold, and what the
 // player did meanwhile lands on them as what it was.
 void Persistence::CatchUp() {
-    engine::Storage* store = Store();
+    platform::Storage* store = Store();
     if (!meanwhile.active() || !store || !store->StoredValuesRead()) return;
     const ProgressMeanwhile done = meanwhile;
     meanwhile.End();

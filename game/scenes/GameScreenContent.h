@@ -39,8 +39,8 @@ namespace GameScreenLayout {
 /// bar hangs from the window's top edge instead (see KeepWithTopBar).
 inline constexpr float kCanvasTop = 960;
 inline constexpr float kTopBarY = 845;
-inline constexpr engine::Vec2 kLevelLabelPosition{-290, kTopBarY};
-inline constexpr engine::Vec2 kLevelLabelSize{460, 120};
+inline constexpr base::Vec2 kLevelLabelPosition{-290, kTopBarY};
+inline constexpr base::Vec2 kLevelLabelSize{460, 120};
 inline constexpr float kLevelLabelFontSize = 72;
 /// The band between the top bar and the bottom buttons that a level has to itself.
 inline constexpr float kPlayAreaTop = 760;

@@ -61,9 +61,9 @@ void BuildTopBar(engine::GameObject& view, UIView& fields) {
     anchor.edge = EdgeAnchor::Edge::Top;
     anchor.distance = kCanvasTop - kTopBarY;
     Ui::LabelStyle style{kLevelLabelFontSize, Art::Palette::Ink, Art::WobbleFont(3),
-                         engine::TextAlign::Left};
+                         platform::TextAlign::Left};
     fields.levelTxt =
-        &Ui::Label(bar, "Level", "level 1", kLevelLabelPosition - engine::Vec2{0, kTopBarY},
+        &Ui::Label(bar, "Level", "level 1", kLevelLabelPosition - base::Vec2{0, kTopBarY},
                    kLevelLabelSize, style);
     Ui::WobbleFonts(*fields.levelTxt);
     for (int entry = 0; entry < 3; ++entry)

@@ -10,8 +10,8 @@ namespace Wobblewit::GameScreenParts {
 
 namespace {
 
-constexpr engine::Vec2 kPairButtonSize{350, 150};
-constexpr engine::Vec2 kWideButtonSize{580, 150};
+constexpr base::Vec2 kPairButtonSize{350, 150};
+constexpr base::Vec2 kWideButtonSize{580, 150};
 
 const Ui::LabelStyle kTitle{96, Art::Palette::Ink, Art::BoldFont()};
 
@@ -23,7 +23,7 @@ constexpr const char* kDesktopKeys = "Kiri / Kanan : miringin hape\n"
                                      "Esc : tombol back";
 
 void BuildBecanda(engine::GameObject& view, UIView& fields) {
-    engine::GameObject& becanda = Ui::Cover(view, "Becanda", engine::Color::Clear()).gameObject();
+    engine::GameObject& becanda = Ui::Cover(view, "Becanda", base::Color::Clear()).gameObject();
     engine::GameObject& card =
         Ui::Panel(becanda, "Panel", {0, 0}, {900, 640}, Art::Palette::Yellow);
     Ui::WobbleEmoji(Ui::Emoji(card, "Icon", "😜", {0, 120}, 260), "😜");
@@ -58,7 +58,7 @@ void BuildPauseKeys(engine::GameObject& card) {
     engine::Image& box = Ui::Picture(card, "Keys", Art::ShapeSprite(Art::Shape::Panel), {0, 120},
                                      {780, 440}, {244, 232, 212, 255});
     Ui::Label(box.gameObject(), "Text", kDesktopKeys, {0, 0}, {680, 380},
-              {48, Art::Palette::Ink, Art::MainFont(), engine::TextAlign::Left});
+              {48, Art::Palette::Ink, Art::MainFont(), platform::TextAlign::Left});
 }
 
 // On a phone held alone the panel is the pause and the two ways on.

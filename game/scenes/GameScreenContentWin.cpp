@@ -15,18 +15,18 @@ namespace Wobblewit::GameScreenParts {
 
 namespace {
 
-constexpr engine::Vec2 kPromotionSize{860, 760};
-constexpr engine::Vec2 kPromotionButtonSize{500, 140};
+constexpr base::Vec2 kPromotionSize{860, 760};
+constexpr base::Vec2 kPromotionButtonSize{500, 140};
 
 // The success panel around the centre rectangle advert (900 x 750 canvas units in the
 // middle of every window): the card above it, "Lanjut" below it, and the praise banner
 // resting on the card's top edge, under the top bar (its bottom at y 770 on a 9:16 window or
 // a wider one, higher up on a taller one).
 constexpr float kCardY = 480;
-constexpr engine::Vec2 kCardSize{900, 200};
+constexpr base::Vec2 kCardSize{900, 200};
 constexpr float kLanjutY = -560;
 constexpr float kBannerRestY = 662;
-constexpr engine::Vec2 kBannerSize{800, 196};
+constexpr base::Vec2 kBannerSize{800, 196};
 /// Where the banner's slide begins: behind the card, so it rises from it.
 constexpr float kBannerStartY = kCardY;
 /// The view slides the banner from y -2100 to -275 of its area; the area is squashed in
@@ -38,12 +38,12 @@ constexpr float kAreaY = kBannerRestY - kSlideTo * kAreaSquash;
 /// The confetti shot from the card's two top corners as the panel opens.
 constexpr float kConfettiFromX = 400, kConfettiFromY = kCardY + 60;
 constexpr int kConfettiPerCorner = 14;
-constexpr std::array<engine::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
-                                                        Art::Palette::Blue,   Art::Palette::Green,
-                                                        Art::Palette::Purple, Art::Palette::Pink};
+constexpr std::array<base::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
+                                                      Art::Palette::Blue,   Art::Palette::Green,
+                                                      Art::Palette::Purple, Art::Palette::Pink};
 
 /// Where a game promotion's store button goes; the channel promotion has two of its own.
-constexpr engine::Vec2 kStoreButtonAt{0, -270};
+constexpr base::Vec2 kStoreButtonAt{0, -270};
 
 struct GamePromotion {
     const char* name;
@@ -80,7 +80,7 @@ void BuildChannelPromotion(engine::GameObject& parent, UIView& fields) {
     const std::string names = Links::firstCreatorName + " & " + Links::secondCreatorName;
     Ui::Label(card, "Creators", names, {0, -60}, {780, 70}, {48});
     Ui::Label(card, "Ajakan", "tonton, like, subscribe ya!", {0, -130}, {780, 60}, {40});
-    const engine::Vec2 size{360, 140};
+    const base::Vec2 size{360, 140};
     fields.iklanYoutubeGorvishBtn =
         &Ui::Button(card, "Gorvish", "Gorvish", {-195, -270}, size, Art::Palette::Red);
     fields.iklanYoutubeBrindleBtn =
@@ -105,12 +105,12 @@ void BuildConfetti(engine::GameObject& win) {
         for (int k = 0; k < kConfettiPerCorner; ++k) {
             const bool round = k % 3 == 0;
             const int n = static_cast<int>(burst.pieces.size());
-            const engine::Vec2 from{s * (kConfettiFromX + 90 * Spread(k, 0.43f) - 45),
-                                    kConfettiFromY + 60 * Spread(k, 0.77f) - 30};
+            const base::Vec2 from{s * (kConfettiFromX + 90 * Spread(k, 0.43f) - 45),
+                                  kConfettiFromY + 60 * Spread(k, 0.77f) - 30};
             engine::Image& piece = Ui::Picture(
                 layer, "Kertas" + std::to_string(n + 1),
                 Art::ShapeSprite(round ? Art::Shape::Circle : Art::Shape::Plain), from,
-                round ? engine::Vec2{26, 26} : engine::Vec2{20, 40},
+                round ? base::Vec2{26, 26} : base::Vec2{20, 40},
                 kConfettiColours[static_cast<std::size_t>(n) % kConfettiColours.size()]);
             const float outward = -0.7f + 1.6f * Spread(k, 0.618f); // radians from upright
             const float speed = 700 + 950 * Spread(k + 3, 0.382f);
@@ -133,7 +133,7 @@ engine::GameObject& ShadedLayer(engine::GameObject& view, const char* name) {
 // The banner slides up from behind the card, and shakes with it as the panel shows, so that
 // it never peeks out while the card is small; then the card, "Lanjut" and the confetti.
 void BuildWinPanel(engine::GameObject& view, UIView& fields) {
-    engine::GameObject& cover = Ui::Cover(view, "WinDelay", engine::Color::Clear()).gameObject();
+    engine::GameObject& cover = Ui::Cover(view, "WinDelay", base::Color::Clear()).gameObject();
     cover.SetActive(false);
     fields.winDelayGmb = &cover;
     engine::GameObject& win = ShadedLayer(view, "Win");

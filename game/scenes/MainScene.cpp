@@ -18,7 +18,7 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Vec2 kCanvasBox{1080, 1920};
+constexpr base::Vec2 kCanvasBox{1080, 1920};
 
 LevelManager& BuildManagers(engine::Scene& scene) {
     auto& managers = scene.CreateRoot("Managers");

@@ -9,14 +9,14 @@ namespace Wobblewit::MenuUi {
 
 namespace {
 
-constexpr engine::Vec2 kChapterCardSize{900, 280};
-constexpr engine::Vec2 kBackButtonSize{460, 150};
+constexpr base::Vec2 kChapterCardSize{900, 280};
+constexpr base::Vec2 kBackButtonSize{460, 150};
 constexpr float kBackButtonY = -700;
 
 } // namespace
 
 engine::Text& WobblyTitle(engine::GameObject& parent, std::string name, std::string text,
-                          engine::Vec2 position, engine::Vec2 size, float fontSize) {
+                          base::Vec2 position, base::Vec2 size, float fontSize) {
     Ui::LabelStyle style{fontSize, Art::Palette::Ink, Art::WobbleFont(3)};
     engine::Text& title =
         Ui::Label(parent, std::move(name), std::move(text), position, size, style);
@@ -29,7 +29,7 @@ engine::Text& WobblyTitle(engine::GameObject& parent, std::string name, std::str
 }
 
 engine::Image& WobblyEmoji(engine::GameObject& parent, std::string name, std::string_view glyph,
-                           engine::Vec2 position, float size) {
+                           base::Vec2 position, float size) {
     engine::Image& image = Ui::Emoji(parent, std::move(name), glyph, position, size, 3);
     auto& cycle = image.gameObject().AddComponent<ChangingImages>();
     cycle.spr1 = Art::Emoji(glyph, 1);
@@ -40,7 +40,7 @@ engine::Image& WobblyEmoji(engine::GameObject& parent, std::string name, std::st
 
 engine::Button& CaptionedIconButton(engine::GameObject& parent, std::string name,
                                     std::string_view glyph, std::string caption,
-                                    engine::Vec2 position, float diameter, engine::Color color) {
+                                    base::Vec2 position, float diameter, base::Color color) {
     engine::Button& button =
         Ui::IconButton(parent, std::move(name), glyph, position, diameter, color);
     Ui::LabelStyle style{diameter * 0.24f, Art::Palette::Ink, Art::BoldFont()};
@@ -50,8 +50,8 @@ engine::Button& CaptionedIconButton(engine::GameObject& parent, std::string name
 }
 
 engine::Button& ChapterCard(engine::GameObject& parent, std::string name, std::string_view glyph,
-                            std::string title, std::string levels, engine::Vec2 position,
-                            engine::Color color) {
+                            std::string title, std::string levels, base::Vec2 position,
+                            base::Color color) {
     engine::Button& card =
         Ui::Button(parent, std::move(name), std::move(title), position, kChapterCardSize, color);
     engine::GameObject& object = card.gameObject();
@@ -62,11 +62,11 @@ engine::Button& ChapterCard(engine::GameObject& parent, std::string name, std::s
         if (auto* text = label->GetComponent<engine::Text>()) {
             text->fontSize = 84;
             text->color = Art::Palette::Ink;
-            text->alignment = engine::TextAlign::Left;
+            text->alignment = platform::TextAlign::Left;
         }
     }
     Ui::Emoji(object, "Icon", glyph, {-330, 0}, 180);
-    const auto left = engine::TextAlign::Left;
+    const auto left = platform::TextAlign::Left;
     Ui::Label(object, "Levels", std::move(levels), {kTextX, -8}, {560, 60},
               {46, Art::Palette::Ink, Art::MainFont(), left});
     Ui::Label(object, "Status", "", {kTextX, -78}, {560, 64},

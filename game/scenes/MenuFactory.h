@@ -14,24 +14,24 @@ namespace Wobblewit::MenuUi {
 /// A heading whose letters wobble through the three hand-drawn faces and that shakes each
 /// time its screen shows.
 engine::Text& WobblyTitle(engine::GameObject& parent, std::string name, std::string text,
-                          engine::Vec2 position, engine::Vec2 size, float fontSize);
+                          base::Vec2 position, base::Vec2 size, float fontSize);
 
 /// An emoji that wobbles through its three drawings.
 engine::Image& WobblyEmoji(engine::GameObject& parent, std::string name, std::string_view glyph,
-                           engine::Vec2 position, float size);
+                           base::Vec2 position, float size);
 
 /// A round emoji button with a small caption under it (in the child "Caption").
 engine::Button& CaptionedIconButton(engine::GameObject& parent, std::string name,
                                     std::string_view glyph, std::string caption,
-                                    engine::Vec2 position, float diameter, engine::Color color);
+                                    base::Vec2 position, float diameter, base::Color color);
 
 /// A full-width chapter card: a big emoji, the chapter's name, the levels it holds and a
 /// line for the player's progress ("Status", empty until the menu fills it), with a lock
 /// ("Gembok", hidden) for a chapter not open yet. Its texts are ink, so they stay readable
 /// when the card is dimmed.
 engine::Button& ChapterCard(engine::GameObject& parent, std::string name, std::string_view glyph,
-                            std::string title, std::string levels, engine::Vec2 position,
-                            engine::Color color);
+                            std::string title, std::string levels, base::Vec2 position,
+                            base::Color color);
 
 /// The "KEMBALI" button at the foot of a sub-screen, standing on the window's bottom edge
 /// above the place of a banner.

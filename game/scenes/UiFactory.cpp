@@ -12,7 +12,7 @@ namespace {
 /// A button label's font size as a share of the button's height.
 constexpr float kButtonFontShare = 0.42f;
 
-void Place(engine::GameObject& object, engine::Vec2 position, engine::Vec2 size) {
+void Place(engine::GameObject& object, base::Vec2 position, base::Vec2 size) {
     engine::Transform& t = object.transform();
     t.sizeDelta = size;
     t.SetAnchoredPosition(position);
@@ -20,8 +20,8 @@ void Place(engine::GameObject& object, engine::Vec2 position, engine::Vec2 size)
 
 } // namespace
 
-engine::GameObject& Node(engine::GameObject& parent, std::string name, engine::Vec2 position,
-                         engine::Vec2 size) {
+engine::GameObject& Node(engine::GameObject& parent, std::string name, base::Vec2 position,
+                         base::Vec2 size) {
     engine::GameObject& node = parent.AddChild(std::move(name));
     Place(node, position, size);
     return node;
@@ -34,7 +34,7 @@ engine::GameObject& Layer(engine::GameObject& parent, std::string name) {
 }
 
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string text,
-                    engine::Vec2 position, engine::Vec2 size, LabelStyle style) {
+                    base::Vec2 position, base::Vec2 size, LabelStyle style) {
     engine::GameObject& object = Node(parent, std::move(name), position, size);
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(text);
@@ -45,8 +45,8 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
     return label;
 }
 
-engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Sprite sprite,
-                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+engine::Image& Picture(engine::GameObject& parent, std::string name, platform::Sprite sprite,
+                       base::Vec2 position, base::Vec2 size, base::Color color) {
     engine::GameObject& object = Node(parent, std::move(name), position, size);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = std::move(sprite);
@@ -56,7 +56,7 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Spr
 }
 
 engine::Image& Emoji(engine::GameObject& parent, std::string name, std::string_view glyph,
-                     engine::Vec2 position, float size, int drawing) {
+                     base::Vec2 position, float size, int drawing) {
     engine::Image& image =
         Picture(parent, std::move(name), Art::Emoji(glyph, drawing), position, {size, size});
     image.preserveAspect = true;
@@ -82,7 +82,7 @@ ChangingFonts& WobbleFonts(engine::Text& label) {
 }
 
 engine::Button& Button(engine::GameObject& parent, std::string name, std::string label,
-                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+                       base::Vec2 position, base::Vec2 size, base::Color color) {
     engine::GameObject& object = Node(parent, std::move(name), position, size);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = Art::ShapeSprite(Art::Shape::Button);
@@ -95,7 +95,7 @@ engine::Button& Button(engine::GameObject& parent, std::string name, std::string
 }
 
 engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view glyph,
-                           engine::Vec2 position, float diameter, engine::Color color) {
+                           base::Vec2 position, float diameter, base::Color color) {
     engine::GameObject& object = Node(parent, std::move(name), position, {diameter, diameter});
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = Art::ShapeSprite(Art::Shape::Circle);
@@ -106,8 +106,8 @@ engine::Button& IconButton(engine::GameObject& parent, std::string name, std::st
     return button;
 }
 
-engine::GameObject& Panel(engine::GameObject& parent, std::string name, engine::Vec2 position,
-                          engine::Vec2 size, engine::Color color) {
+engine::GameObject& Panel(engine::GameObject& parent, std::string name, base::Vec2 position,
+                          base::Vec2 size, base::Color color) {
     engine::GameObject& panel = Node(parent, std::move(name), position, size);
     auto& image = panel.AddComponent<engine::Image>();
     image.sprite = Art::ShapeSprite(Art::Shape::Panel);
@@ -116,7 +116,7 @@ engine::GameObject& Panel(engine::GameObject& parent, std::string name, engine::
     return panel;
 }
 
-engine::Image& Cover(engine::GameObject& parent, std::string name, engine::Color color) {
+engine::Image& Cover(engine::GameObject& parent, std::string name, base::Color color) {
     engine::GameObject& cover = Layer(parent, std::move(name));
     auto& image = cover.AddComponent<engine::Image>();
     image.color = color;
@@ -125,7 +125,7 @@ engine::Image& Cover(engine::GameObject& parent, std::string name, engine::Color
 }
 
 engine::GameObject& Badge(engine::GameObject& parent, std::string name, std::string text,
-                          engine::Vec2 position, float diameter, engine::Color color) {
+                          base::Vec2 position, float diameter, base::Color color) {
     engine::Image& circle = Picture(parent, std::move(name), Art::ShapeSprite(Art::Shape::Circle),
                                     position, {diameter, diameter}, color);
     LabelStyle style{diameter * 0.55f, Art::Palette::Paper, Art::BoldFont()};

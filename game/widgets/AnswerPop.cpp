@@ -15,7 +15,7 @@ constexpr float kSwellSeconds = 0.12f, kSettleSeconds = 0.35f;
 // back) and ends there exactly; its own press shake gives way to the pop.
 void PopRightAnswer(engine::GameObject& tapped) {
     auto& tweens = engine::Engine::Current().tweens();
-    const engine::Vec3 rest = tapped.transform().localScale;
+    const base::Vec3 rest = tapped.transform().localScale;
     tweens.Kill(tapped);
     engine::Ref<engine::GameObject> target(&tapped);
     tweens.Scale(tapped, {rest.x * kSwell, rest.y * kSwell, rest.z}, kSwellSeconds)

@@ -12,9 +12,9 @@ void CentredRow::Arrange() {
     float along = -step * static_cast<float>(shown - 1) / 2;
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf()) continue;
-        const engine::Vec2 at = child->transform().AnchoredPosition();
-        child->transform().SetAnchoredPosition(downward ? engine::Vec2{at.x, along}
-                                                        : engine::Vec2{along, at.y});
+        const base::Vec2 at = child->transform().AnchoredPosition();
+        child->transform().SetAnchoredPosition(downward ? base::Vec2{at.x, along}
+                                                        : base::Vec2{along, at.y});
         along += step;
     }
 }

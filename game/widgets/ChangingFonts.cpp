@@ -25,7 +25,7 @@ void ChangingFonts::OnDisable() {
     cor = {};
 }
 
-void ChangingFonts::Show(const engine::Font& font) {
+void ChangingFonts::Show(const platform::Font& font) {
     if (text) text->font = font;
 }
 

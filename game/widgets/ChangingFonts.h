@@ -9,9 +9,9 @@ namespace Wobblewit {
 /// tulisan2, tulisan3, ... each for 0.175 s.
 class ChangingFonts : public engine::Behaviour {
   public:
-    engine::Font tulisan1;
-    engine::Font tulisan2;
-    engine::Font tulisan3;
+    platform::Font tulisan1;
+    platform::Font tulisan2;
+    platform::Font tulisan3;
 
   protected:
     void Awake() override;
@@ -20,7 +20,7 @@ class ChangingFonts : public engine::Behaviour {
 
   private:
     engine::Sequence CycleCor();
-    void Show(const engine::Font& font);
+    void Show(const platform::Font& font);
 
     engine::SequenceId cor;
     engine::Text* text = nullptr;

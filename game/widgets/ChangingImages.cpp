@@ -25,7 +25,7 @@ void ChangingImages::OnDisable() {
     cor = {};
 }
 
-void ChangingImages::ShowSoundCycle(const std::array<engine::Sprite, 6>& pictures, bool soundOn) {
+void ChangingImages::ShowSoundCycle(const std::array<platform::Sprite, 6>& pictures, bool soundOn) {
     const size_t first = soundOn ? 0 : 3;
     spr1 = pictures[first];
     spr2 = pictures[first + 1];
@@ -33,7 +33,7 @@ void ChangingImages::ShowSoundCycle(const std::array<engine::Sprite, 6>& picture
     if (auto* image = GetComponent<engine::Image>()) image->sprite = spr1;
 }
 
-void ChangingImages::Show(const engine::Sprite& sprite) {
+void ChangingImages::Show(const platform::Sprite& sprite) {
     if (img) img->sprite = sprite;
 }
 

@@ -12,13 +12,13 @@ namespace Wobblewit {
 /// time; the next step shows the new one.
 class ChangingImages : public engine::Behaviour {
   public:
-    engine::Sprite spr1;
-    engine::Sprite spr2;
-    engine::Sprite spr3;
+    platform::Sprite spr1;
+    platform::Sprite spr2;
+    platform::Sprite spr3;
 
     /// Puts in three of the six pictures of a sound button (0 to 2 with sound on, 3 to 5 with
     /// it off) and shows the first of them at once, as both sound buttons do.
-    void ShowSoundCycle(const std::array<engine::Sprite, 6>& pictures, bool soundOn);
+    void ShowSoundCycle(const std::array<platform::Sprite, 6>& pictures, bool soundOn);
 
   protected:
     void Awake() override;
@@ -27,7 +27,7 @@ class ChangingImages : public engine::Behaviour {
 
   private:
     engine::Sequence CycleCor();
-    void Show(const engine::Sprite& sprite);
+    void Show(const platform::Sprite& sprite);
 
     engine::SequenceId cor;
     engine::Image* img = nullptr;

@@ -11,15 +11,15 @@ namespace Wobblewit {
 
 void DragHandler::OnBeginDrag(const engine::PointerEventData&) {
     if (!isMiddle) {
-        const engine::Vec2 pointer = engine::Input::mousePosition();
-        const engine::Vec3 at = transform().Position();
+        const base::Vec2 pointer = engine::Input::mousePosition();
+        const base::Vec3 at = transform().Position();
         offsetMouse = {pointer.x - at.x, pointer.y - at.y, 0};
     }
     if (Level* level = FindParentLevel(*this, "DragHandler")) level->BeginDragItem();
 }
 
 void DragHandler::OnDrag(const engine::PointerEventData&) {
-    const engine::Vec2 pointer = engine::Input::mousePosition();
+    const base::Vec2 pointer = engine::Input::mousePosition();
     if (isMiddle) {
         transform().SetPosition({pointer.x, pointer.y, 0});
     } else if (onlyX) {

@@ -24,7 +24,7 @@ class DragHandler : public engine::Behaviour,
     void OnEndDrag(const engine::PointerEventData& e) override;
 
   private:
-    engine::Vec3 offsetMouse{0, 0, 0};
+    base::Vec3 offsetMouse{0, 0, 0};
 };
 
 } // namespace Wobblewit

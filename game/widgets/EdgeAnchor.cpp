@@ -23,7 +23,7 @@ void EdgeAnchor::Place() {
     const float height = canvas->transform().RectSize().y;
     const float inset = TopInset(height, canvas->referenceResolution.y);
     const float y = edge == Edge::Top ? height / 2 - inset - distance : -height / 2 + distance;
-    engine::Vec3 at = transform().Position();
+    base::Vec3 at = transform().Position();
     at.y = canvas->CanvasToScreen({0, y}).y;
     transform().SetPosition(at);
 }

@@ -17,7 +17,7 @@ class InputFieldLowerCase : public engine::Behaviour {
     void OnTextChanged();
 
     engine::InputField* inp = nullptr;
-    engine::Subscription listener_;
+    base::Subscription listener_;
     bool correcting_ = false;
 };
 

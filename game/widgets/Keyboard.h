@@ -61,7 +61,7 @@ class Keyboard : public engine::Behaviour {
     void Listen(engine::Button* key, const char* sends);
 
     Level* parentLevel = nullptr;
-    std::vector<engine::Subscription> keyClicks_;
+    std::vector<base::Subscription> keyClicks_;
 };
 
 } // namespace Wobblewit

@@ -59,7 +59,7 @@ class KeyboardNumber : public engine::Behaviour {
         {0, -225},
         {450, -225},
     }};
-    std::vector<engine::Subscription> keyClicks_;
+    std::vector<base::Subscription> keyClicks_;
 };
 
 } // namespace Wobblewit

@@ -7,7 +7,7 @@
 namespace Fernhollow {
 
 void ShakeScaleWhenEnabled::Awake() {
-    const engine::Vec3 scale = transform().localScale;
+    const base::Vec3 scale = transform().localScale;
     scaleX = scale.x;
     scaleY = scale.y;
     scaleZ = scale.z;

@@ -13,7 +13,7 @@ namespace Wobblewit {
 class Twinkle : public engine::Behaviour {
   public:
     /// Places in the parent's units, visited in turn.
-    std::vector<engine::Vec2> spots;
+    std::vector<base::Vec2> spots;
     float shineSeconds = 0.7f;
     /// Unseen between two shines (and before the first).
     float restSeconds = 1.8f;

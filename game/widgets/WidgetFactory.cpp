@@ -13,8 +13,8 @@ namespace Wobblewit {
 
 namespace {
 
+using base::Vec2;
 using engine::GameObject;
-using engine::Vec2;
 namespace Palette = Art::Palette;
 
 // Letter keys: three rows of a phone keyboard on a 1080-wide canvas.
@@ -32,7 +32,7 @@ constexpr Vec2 kPadBackspaceSlot{450, -675};
 
 /// A key that looks like one: a drawn button face that shrinks while pressed.
 engine::Button& BuildKey(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                         engine::Color face) {
+                         base::Color face) {
     GameObject& key = parent.AddChild(name);
     key.transform().sizeDelta = size;
     key.transform().SetAnchoredPosition(at);

@@ -15,12 +15,11 @@ namespace Wobblewit {
 /// The letter keyboard, a panel named "Keyboard" about 1060 x 470 canvas units, at an anchored
 /// position in its parent; the default keeps it clear of the bottom banner. It must sit inside
 /// the level that receives its keys.
-Keyboard& BuildLetterKeyboard(engine::GameObject& parent,
-                              engine::Vec2 anchoredPosition = {0, -520});
+Keyboard& BuildLetterKeyboard(engine::GameObject& parent, base::Vec2 anchoredPosition = {0, -520});
 
 struct NumberPadOptions {
     /// The default keeps the 0 row clear of the bottom banner.
-    engine::Vec2 anchoredPosition{0, -380};
+    base::Vec2 anchoredPosition{0, -380};
     /// The slot grid spans about 1300 x 1800 units of the pad's own space.
     float scale = 0.45f;
     /// Offer the 0 key and the backspace key below the grid.

@@ -31,27 +31,27 @@ void ZoomInOut::Update() {
 // so 550 pixels of spreading over any number of frames add exactly 5.5 and a threshold is met
 // exactly, not a rounding error to either side of it.
 void ZoomInOut::Pinch() {
-    const engine::TouchPoint first = engine::Input::GetTouch(0);
-    const engine::TouchPoint second = engine::Input::GetTouch(1);
+    const platform::TouchPoint first = engine::Input::GetTouch(0);
+    const platform::TouchPoint second = engine::Input::GetTouch(1);
     const float before =
         ((first.position - first.delta) - (second.position - second.delta)).Length();
     const float now = (first.position - second.position).Length();
-    const engine::Vec3 scale = transform().localScale;
+    const base::Vec3 scale = transform().localScale;
     // A new pinch, a size set by someone else, or a finger put down anew: count from here.
     const bool setElsewhere = scale.x != lastScale_.x || scale.y != lastScale_.y;
     if (!start_ || setElsewhere || std::abs(before - lastDistance_) > kFingerJumpPixels)
         start_ = PinchStart{{scale.x, scale.y}, before};
     const double change = (static_cast<double>(now) - start_->distance) / kPixelsPerUnit;
-    const engine::Vec2 free{static_cast<float>(start_->scale.x + change),
-                            static_cast<float>(start_->scale.y + change)};
-    const engine::Vec2 kept{engine::Clamp(free.x, min, max), engine::Clamp(free.y, min, max)};
+    const base::Vec2 free{static_cast<float>(start_->scale.x + change),
+                          static_cast<float>(start_->scale.y + change)};
+    const base::Vec2 kept{base::Clamp(free.x, min, max), base::Clamp(free.y, min, max)};
     // Once a bound holds the size, closing the fingers again shrinks it from that bound.
     if (kept.x != free.x || kept.y != free.y) start_ = PinchStart{kept, now};
     lastDistance_ = now;
     SetScale(kept);
 }
 
-void ZoomInOut::SetScale(engine::Vec2 scale) {
+void ZoomInOut::SetScale(base::Vec2 scale) {
     transform().localScale = {scale.x, scale.y, 1};
     lastScale_ = scale;
 }

@@ -25,17 +25,17 @@ class ZoomInOut : public engine::Behaviour {
   private:
     /// Where the pinch under way is counted from: the scale then and the fingers' distance.
     struct PinchStart {
-        engine::Vec2 scale;
+        base::Vec2 scale;
         float distance = 0;
     };
 
     void Pinch();
-    void SetScale(engine::Vec2 scale);
+    void SetScale(base::Vec2 scale);
 
     std::optional<PinchStart> start_;
     /// The fingers' distance and the scale this pinch gave last frame.
     float lastDistance_ = 0;
-    engine::Vec2 lastScale_;
+    base::Vec2 lastScale_;
 };
 
 } // namespace Wobblewit

@@ -1,6 +1,6 @@
 #include "AdFill.h"
 
-namespace engine::ads {
+namespace platform::ads {
 
 namespace {
 constexpr std::string_view kFailPrefix = "fail";
@@ -19,4 +19,4 @@ std::optional<AdFill> AdFill::Parse(std::string_view text) {
     return std::nullopt;
 }
 
-} // namespace engine::ads
+} // namespace platform::ads

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::ads {
+namespace platform::ads {
 
 /// How the simulated network answers the requests made from now on: every one fills, none
 /// ever answers, or each fails with a message (the rewarded video reports it).
@@ -22,4 +22,4 @@ struct AdFill {
     static std::optional<AdFill> Parse(std::string_view text);
 };
 
-} // namespace engine::ads
+} // namespace platform::ads

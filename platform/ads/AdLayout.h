@@ -5,15 +5,15 @@
 
 #include "platform/Platform.h"
 
-namespace engine::ads {
+namespace platform::ads {
 
 /// Screen pixels per point.
-float PointScale(Vec2 screen);
-Vec2 PointSizeOf(AdSize size);
-Rect BannerRect(AdSize size, AdPosition position, Vec2 screen);
+float PointScale(base::Vec2 screen);
+base::Vec2 PointSizeOf(AdSize size);
+base::Rect BannerRect(AdSize size, AdPosition position, base::Vec2 screen);
 /// The close button of a full-screen advert, in the top-right corner.
-Rect CloseButtonRect(Vec2 screen);
+base::Rect CloseButtonRect(base::Vec2 screen);
 /// A rectangle of `points` centred on `center`, scaled for the screen.
-Rect CenteredRect(Vec2 center, Vec2 points, Vec2 screen);
+base::Rect CenteredRect(base::Vec2 center, base::Vec2 points, base::Vec2 screen);
 
-} // namespace engine::ads
+} // namespace platform::ads

@@ -5,20 +5,20 @@
 #include <cmath>
 #include <string>
 
-namespace engine::ads {
+namespace platform::ads {
 
 namespace {
 
-constexpr Color kInk{32, 33, 36, 255};
-constexpr Color kGrey{95, 99, 104, 255};
-constexpr Color kFrame{154, 160, 166, 255};
-constexpr Color kBadge{251, 188, 4, 255};
-constexpr Color kAction{26, 115, 232, 255};
-constexpr Color kBackdrop{32, 33, 36, 255};
+constexpr base::Color kInk{32, 33, 36, 255};
+constexpr base::Color kGrey{95, 99, 104, 255};
+constexpr base::Color kFrame{154, 160, 166, 255};
+constexpr base::Color kBadge{251, 188, 4, 255};
+constexpr base::Color kAction{26, 115, 232, 255};
+constexpr base::Color kBackdrop{32, 33, 36, 255};
 
-Quad QuadOf(Rect r) {
-    return {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
-            Vec2{r.x, r.y + r.height}};
+Quad QuadOf(base::Rect r) {
+    return {base::Vec2{r.x, r.y}, base::Vec2{r.x + r.width, r.y},
+            base::Vec2{r.x + r.width, r.y + r.height}, base::Vec2{r.x, r.y + r.height}};
 }
 
 /// Draws in points inside an area; offsets are from the area's centre.
@@ -26,41 +26,43 @@ struct Pen {
     Renderer& renderer;
     float pt;
 
-    Rect At(Rect area, Vec2 offset, Vec2 size) const {
-        const Vec2 c = area.Center() + offset * pt;
+    base::Rect At(base::Rect area, base::Vec2 offset, base::Vec2 size) const {
+        const base::Vec2 c = area.Center() + offset * pt;
         return {c.x - size.x * pt / 2, c.y - size.y * pt / 2, size.x * pt, size.y * pt};
     }
-    void Box(Rect r, Color color) const { renderer.DrawQuad({QuadOf(r), {}, color, false}); }
-    void Picture(Rect r, const std::string& key) const {
-        renderer.DrawQuad({QuadOf(r), {key}, Color::White(), true});
+    void Box(base::Rect r, base::Color color) const {
+        renderer.DrawQuad({QuadOf(r), {}, color, false});
     }
-    void Label(Rect r, std::string text, float size, Color color, bool bold = false,
+    void Picture(base::Rect r, const std::string& key) const {
+        renderer.DrawQuad({QuadOf(r), {key}, base::Color::White(), true});
+    }
+    void Label(base::Rect r, std::string text, float size, base::Color color, bool bold = false,
                TextAlign align = TextAlign::Center) const {
         renderer.DrawText(
             {QuadOf(r), std::move(text), {bold ? "bold" : "main"}, size * pt, color, align, true});
     }
-    void FramedCard(Rect r) const {
+    void FramedCard(base::Rect r) const {
         Box(r, kFrame);
-        Box({r.x + pt, r.y + pt, r.width - 2 * pt, r.height - 2 * pt}, Color::White());
+        Box({r.x + pt, r.y + pt, r.width - 2 * pt, r.height - 2 * pt}, base::Color::White());
     }
     /// The "Iklan" (advert) mark every advert carries in its top-left corner.
-    void Badge(Rect area) const {
-        const Rect badge{area.x, area.y + area.height - 15 * pt, 36 * pt, 15 * pt};
+    void Badge(base::Rect area) const {
+        const base::Rect badge{area.x, area.y + area.height - 15 * pt, 36 * pt, 15 * pt};
         Box(badge, kBadge);
         Label(badge, "Iklan", 10, kInk, true);
     }
-    void Action(Rect r, float size) const {
+    void Action(base::Rect r, float size) const {
         Box(r, kAction);
-        Label(r, "BUKA", size, Color::White(), true);
+        Label(r, "BUKA", size, base::Color::White(), true);
     }
-    void Close(Vec2 screen) const {
-        const Rect close = CloseButtonRect(screen);
-        Box(close, Color{0, 0, 0, 170});
-        Label(close, "X", 24, Color::White(), true);
+    void Close(base::Vec2 screen) const {
+        const base::Rect close = CloseButtonRect(screen);
+        Box(close, base::Color{0, 0, 0, 170});
+        Label(close, "X", 24, base::Color::White(), true);
     }
 };
 
-void PaintStrip(const Pen& pen, Rect area) {
+void PaintStrip(const Pen& pen, base::Rect area) {
     pen.Picture(pen.At(area, {-124, -6}, {32, 32}), "emoji:🛍️");
     pen.Label(pen.At(area, {-12, 8}, {180, 22}), "Iklan Percobaan", 15, kInk, true,
               TextAlign::Left);
@@ -69,20 +71,20 @@ void PaintStrip(const Pen& pen, Rect area) {
     pen.Action(pen.At(area, {118, 0}, {64, 30}), 12);
 }
 
-void PaintRectangle(const Pen& pen, Rect area) {
+void PaintRectangle(const Pen& pen, base::Rect area) {
     pen.Picture(pen.At(area, {0, 45}, {110, 110}), "emoji:🧃");
     pen.Label(pen.At(area, {0, -32}, {270, 30}), "Iklan Percobaan", 22, kInk, true);
     pen.Label(pen.At(area, {0, -60}, {270, 22}), "Contoh iklan dari jaringan simulasi", 12, kGrey);
     pen.Action(pen.At(area, {0, -96}, {200, 36}), 15);
 }
 
-Rect ScreenRect(Vec2 screen) {
+base::Rect ScreenRect(base::Vec2 screen) {
     return {0, 0, screen.x, screen.y};
 }
 
 } // namespace
 
-void PaintBanner(Renderer& renderer, Rect area, AdSize size) {
+void PaintBanner(Renderer& renderer, base::Rect area, AdSize size) {
     const Pen pen{renderer, area.width / PointSizeOf(size).x};
     pen.FramedCard(area);
     if (size == AdSize::Banner)
@@ -92,10 +94,10 @@ void PaintBanner(Renderer& renderer, Rect area, AdSize size) {
     pen.Badge(area);
 }
 
-void PaintInterstitial(Renderer& renderer, Vec2 screen, bool closeShown) {
+void PaintInterstitial(Renderer& renderer, base::Vec2 screen, bool closeShown) {
     const Pen pen{renderer, PointScale(screen)};
     pen.Box(ScreenRect(screen), kBackdrop);
-    const Rect card = pen.At(ScreenRect(screen), {0, 0}, {300, 440});
+    const base::Rect card = pen.At(ScreenRect(screen), {0, 0}, {300, 440});
     pen.FramedCard(card);
     pen.Badge(card);
     pen.Picture(pen.At(card, {0, 100}, {150, 150}), "emoji:🎁");
@@ -106,31 +108,32 @@ void PaintInterstitial(Renderer& renderer, Vec2 screen, bool closeShown) {
     if (closeShown) pen.Close(screen);
 }
 
-void PaintRewardedVideo(Renderer& renderer, Vec2 screen, double secondsLeft, double length) {
+void PaintRewardedVideo(Renderer& renderer, base::Vec2 screen, double secondsLeft, double length) {
     const Pen pen{renderer, PointScale(screen)};
-    const Rect whole = ScreenRect(screen);
-    pen.Box(whole, Color::Black());
+    const base::Rect whole = ScreenRect(screen);
+    pen.Box(whole, base::Color::Black());
     pen.Badge(pen.At(whole, {0, 0}, {screen.x / pen.pt - 20, screen.y / pen.pt - 20}));
     // the picture of the playing video and its progress
-    const Rect frame = pen.At(whole, {0, 70}, {340, 191});
-    pen.Box(frame, Color{44, 62, 80, 255});
+    const base::Rect frame = pen.At(whole, {0, 70}, {340, 191});
+    pen.Box(frame, base::Color{44, 62, 80, 255});
     pen.Picture(pen.At(frame, {0, 15}, {90, 90}), "emoji:🎬");
-    pen.Label(pen.At(frame, {0, -70}, {320, 30}), "Video Berhadiah", 20, Color::White(), true);
-    const Rect track = pen.At(whole, {0, -45}, {300, 8});
-    pen.Box(track, Color{80, 80, 80, 255});
+    pen.Label(pen.At(frame, {0, -70}, {320, 30}), "Video Berhadiah", 20, base::Color::White(),
+              true);
+    const base::Rect track = pen.At(whole, {0, -45}, {300, 8});
+    pen.Box(track, base::Color{80, 80, 80, 255});
     const float done = length > 0 ? static_cast<float>(1.0 - secondsLeft / length) : 1.f;
-    pen.Box({track.x, track.y, track.width * Clamp(done, 0, 1), track.height}, kBadge);
+    pen.Box({track.x, track.y, track.width * base::Clamp(done, 0, 1), track.height}, kBadge);
     // the countdown, then the reward
     const bool finished = secondsLeft <= 0;
     const std::string status =
         finished
             ? "Hadiah didapat!"
             : "Hadiah dalam " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " detik";
-    pen.Label(pen.At(whole, {0, -85}, {330, 32}), status, 20, Color::White(), true);
+    pen.Label(pen.At(whole, {0, -85}, {330, 32}), status, 20, base::Color::White(), true);
     pen.Label(pen.At(whole, {0, -118}, {330, 24}),
               finished ? "Tutup untuk kembali ke permainan" : "Tonton sampai habis untuk hadiahnya",
-              13, Color{189, 193, 198, 255});
+              13, base::Color{189, 193, 198, 255});
     pen.Close(screen);
 }
 
-} // namespace engine::ads
+} // namespace platform::ads

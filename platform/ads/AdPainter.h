@@ -5,10 +5,10 @@
 
 #include "platform/Platform.h"
 
-namespace engine::ads {
+namespace platform::ads {
 
-void PaintBanner(Renderer& renderer, Rect area, AdSize size);
-void PaintInterstitial(Renderer& renderer, Vec2 screen, bool closeShown);
-void PaintRewardedVideo(Renderer& renderer, Vec2 screen, double secondsLeft, double length);
+void PaintBanner(Renderer& renderer, base::Rect area, AdSize size);
+void PaintInterstitial(Renderer& renderer, base::Vec2 screen, bool closeShown);
+void PaintRewardedVideo(Renderer& renderer, base::Vec2 screen, double secondsLeft, double length);
 
-} // namespace engine::ads
+} // namespace platform::ads

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace engine::ads {
+namespace platform::ads {
 
 namespace {
 
@@ -50,7 +50,7 @@ std::optional<AdKind> SimulatedAdNetwork::fullScreen() const {
 
 // The interstitial lets itself be closed after a moment; the video at any time, which
 // forfeits the reward until its countdown has run out.
-std::optional<Rect> SimulatedAdNetwork::CloseButton(Vec2 screen) const {
+std::optional<base::Rect> SimulatedAdNetwork::CloseButton(base::Vec2 screen) const {
     if (!showing_) return std::nullopt;
     if (showing_->kind == AdKind::Interstitial && showing_->shownFor < timing.closeDelay)
         return std::nullopt;
@@ -144,7 +144,7 @@ void SimulatedAdNetwork::Enqueue(AdKind kind, AdHandle target, const std::string
 
 // Answers and the video's events reach the game after the network's own state is settled,
 // so a handler may call the network again.
-void SimulatedAdNetwork::Update(double dt, Vec2 screenSize, InputFrame& frame) {
+void SimulatedAdNetwork::Update(double dt, base::Vec2 screenSize, InputFrame& frame) {
     now_ += dt;
     Events events;
     RunFullScreen(dt, screenSize, frame, events);
@@ -178,7 +178,8 @@ void SimulatedAdNetwork::Finish(const PendingLoad& load, Events& events) {
         it->second.loaded = filled;
 }
 
-void SimulatedAdNetwork::RunFullScreen(double dt, Vec2 screen, InputFrame& frame, Events& events) {
+void SimulatedAdNetwork::RunFullScreen(double dt, base::Vec2 screen, InputFrame& frame,
+                                       Events& events) {
     if (!showing_) return;
     showing_->shownFor += dt;
     const bool video = showing_->kind == AdKind::RewardedVideo;
@@ -192,8 +193,8 @@ void SimulatedAdNetwork::RunFullScreen(double dt, Vec2 screen, InputFrame& frame
 }
 
 // The advert covers the game: every tap and key of the frame is its own.
-bool SimulatedAdNetwork::TakeClosePress(Vec2 screen, InputFrame& frame) const {
-    const std::optional<Rect> close = CloseButton(screen);
+bool SimulatedAdNetwork::TakeClosePress(base::Vec2 screen, InputFrame& frame) const {
+    const std::optional<base::Rect> close = CloseButton(screen);
     bool pressed = close && frame.backPressed;
     for (const PointerEvent& e : frame.pointerEvents)
         pressed = pressed || (close && e.edge == PointerEdge::Up && close->Contains(e.position));
@@ -206,7 +207,7 @@ bool SimulatedAdNetwork::TakeClosePress(Vec2 screen, InputFrame& frame) const {
 }
 
 void SimulatedAdNetwork::Draw(Renderer& renderer) const {
-    const Vec2 screen = renderer.ScreenSize();
+    const base::Vec2 screen = renderer.ScreenSize();
     for (const auto& [handle, b] : banners_)
         if (b.shown && b.loaded)
             PaintBanner(renderer, BannerRect(b.size, b.position, screen), b.size);
@@ -218,7 +219,7 @@ void SimulatedAdNetwork::Draw(Renderer& renderer) const {
 }
 
 // The same adverts, in the same places, as Draw paints.
-std::vector<AdOnScreen> SimulatedAdNetwork::OnScreen(Vec2 screen) const {
+std::vector<AdOnScreen> SimulatedAdNetwork::OnScreen(base::Vec2 screen) const {
     std::vector<AdOnScreen> shown;
     for (const auto& [handle, b] : banners_)
         if (b.shown && b.loaded)
@@ -231,4 +232,4 @@ void SimulatedAdNetwork::Note(const std::string& line) const {
     if (log) log("ads: " + line);
 }
 
-} // namespace engine::ads
+} // namespace platform::ads

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::ads {
+namespace platform::ads {
 
 enum class AdKind { Banner, Rectangle, Interstitial, RewardedVideo };
 
@@ -55,7 +55,7 @@ class SimulatedAdNetwork : public AdNetwork {
     /// The full-screen advert that is up, if any.
     std::optional<AdKind> fullScreen() const;
     /// The full-screen advert's close button, once it can be pressed.
-    std::optional<Rect> CloseButton(Vec2 screen) const;
+    std::optional<base::Rect> CloseButton(base::Vec2 screen) const;
     /// What is left of the rewarded video's countdown; 0 when none plays.
     double VideoSecondsLeft() const;
 
@@ -76,10 +76,10 @@ class SimulatedAdNetwork : public AdNetwork {
     void ShowRewardedVideo() override;
     RewardedVideoEvents& rewardedVideoEvents() override { return videoEvents_; }
 
-    void Update(double dt, Vec2 screenSize, InputFrame& frame) override;
+    void Update(double dt, base::Vec2 screenSize, InputFrame& frame) override;
     void Draw(Renderer& renderer) const override;
     bool IsModal() const override { return showing_.has_value(); }
-    std::vector<AdOnScreen> OnScreen(Vec2 screenSize) const override;
+    std::vector<AdOnScreen> OnScreen(base::Vec2 screenSize) const override;
 
   private:
     struct BannerAd {
@@ -108,8 +108,8 @@ class SimulatedAdNetwork : public AdNetwork {
     void Enqueue(AdKind kind, AdHandle target, const std::string& unitId, const AdRequest& request);
     void FinishDueLoads(Events& events);
     void Finish(const PendingLoad& load, Events& events);
-    void RunFullScreen(double dt, Vec2 screen, InputFrame& frame, Events& events);
-    bool TakeClosePress(Vec2 screen, InputFrame& frame) const;
+    void RunFullScreen(double dt, base::Vec2 screen, InputFrame& frame, Events& events);
+    bool TakeClosePress(base::Vec2 screen, InputFrame& frame) const;
     void Note(const std::string& line) const;
 
     AdFill fill_;
@@ -125,4 +125,4 @@ class SimulatedAdNetwork : public AdNetwork {
     std::optional<FullScreenAd> showing_;
 };
 
-} // namespace engine::ads
+} // namespace platform::ads

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace engine::headless {
+namespace platform::headless {
 
 VoiceId HeadlessAudio::Play(const AudioClip& clip, bool loop, float volume) {
     played.push_back({clip.key, now, loop, volume});
@@ -60,4 +60,4 @@ bool HeadlessSystem::SceneReady(const std::string& scene) {
     return std::find(scenesNotReady.begin(), scenesNotReady.end(), scene) == scenesNotReady.end();
 }
 
-} // namespace engine::headless
+} // namespace platform::headless

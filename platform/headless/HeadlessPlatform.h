@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-namespace engine::headless {
+namespace platform::headless {
 
 /// Keeps the last frame's draw commands.
 class HeadlessRenderer : public Renderer {
   public:
-    Vec2 screen{1080, 1920};
+    base::Vec2 screen{1080, 1920};
     std::vector<QuadCommand> quads, lastQuads;
     std::vector<TextCommand> texts, lastTexts;
     int framesDrawn = 0;
 
-    Vec2 ScreenSize() const override { return screen; }
-    void BeginFrame(Color) override {
+    base::Vec2 ScreenSize() const override { return screen; }
+    void BeginFrame(base::Color) override {
         quads.clear();
         texts.clear();
     }
@@ -121,11 +121,11 @@ struct HeadlessPlatform {
     HeadlessStorage storage;
     HeadlessSystem system;
     /// No advert ever fills unless a test sets the fill, so play is never held by one.
-    engine::ads::SimulatedAdNetwork ads{engine::ads::AdFill::Never()};
+    platform::ads::SimulatedAdNetwork ads{platform::ads::AdFill::Never()};
     Platform Wire(Storage* storageOverride = nullptr) {
         return {&renderer, &audio, &input, storageOverride ? storageOverride : &storage,
                 &system,   &ads};
     }
 };
 
-} // namespace engine::headless
+} // namespace platform::headless

@@ -14,7 +14,7 @@
 #define WOBBLEWIT_INSTALLED_DATA "../share/games/wobblewit/"
 #endif
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 bool IsDirectory(const std::string& path) {
@@ -120,4 +120,4 @@ std::string AssetLocator::ShippedPicturesIn(const std::string& programDir) {
     return !installed.empty() && IsDirectory(installed + "pictures") ? installed + "pictures" : "";
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Finds the game's files wherever it was started from. An installed program (the package puts
 /// it in games/ and its files in share/games/wobblewit/ beside it) takes them from there alone; a
@@ -38,4 +38,4 @@ class AssetLocator {
 
 bool FileExists(const std::string& path);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::vector<SDL_Rect> ChangedParts(const std::vector<DrawOp>& now,
     return tiles.Parts();
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

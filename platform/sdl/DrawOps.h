@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// One draw of a frame as SDL makes it, with the screen pixels it can touch: a frame is
 /// worked out whole before any of it is drawn, so that the CPU renderer can draw again just
@@ -22,7 +22,7 @@ struct DrawOp {
     double angle = 0;               ///< Turned
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     std::array<SDL_FPoint, 4> corners{}; ///< FillQuad
-    Color color;
+    base::Color color;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::optional<SDL_Rect> clip;
     /// Drawn at another size than its picture's: SDL's stretch samples by where it is clipped,
@@ -45,4 +45,4 @@ SDL_Rect BoundsOf(const DrawOp& op);
 std::vector<SDL_Rect> ChangedParts(const std::vector<DrawOp>& now,
                                    const std::vector<DrawOp>& before, SDL_Point screen);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

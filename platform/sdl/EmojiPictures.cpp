@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 EmojiPictures::EmojiPictures(const std::string& folder, LogFn log)
     : folder_(folder), log_(std::move(log)) {
@@ -69,4 +69,4 @@ Pixels EmojiPictures::Placeholder(int strike) {
     return box;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// The colour emoji the game uses, painted ahead of time into pictures (tools/emoji-pictures):
 /// a folder with one PNG per emoji, named by its code points ("1f34c.png", "2764-fe0f.png"),
@@ -44,4 +44,4 @@ class EmojiPictures {
     std::map<std::string, Pixels> loaded_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

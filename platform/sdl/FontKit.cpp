@@ -7,7 +7,7 @@
 #include <cmath>
 #include <sys/stat.h>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 constexpr const char* kEmojiFile = "NotoColorEmoji.ttf";
@@ -211,4 +211,4 @@ int FontKit::EmojiWidth(const std::string& run) {
     return w;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A text face ready at one pixel size. `jitter` above 0 draws each letter a little off its
 /// line, differently for each seed: the hand-lettered wobble of the wobble fonts. `heavy`
@@ -86,4 +86,4 @@ class FontKit {
     int emojiStrike_ = 136;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -1,10 +1,10 @@
 #include "FrameRecord.h"
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
-bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+bool SameClip(const std::optional<base::Rect>& a, const std::optional<base::Rect>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
 }
@@ -22,7 +22,7 @@ bool SameCall(const TextCommand& a, const TextCommand& b) {
 
 } // namespace
 
-void FrameRecord::Begin(Color clear, Vec2 screen) {
+void FrameRecord::Begin(base::Color clear, base::Vec2 screen) {
     clear_ = clear;
     screen_ = screen;
     count_ = 0;
@@ -45,4 +45,4 @@ bool FrameRecord::Same(const FrameRecord& other) const {
     return true;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

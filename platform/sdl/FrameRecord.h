@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// The draw calls of one frame, kept so that a frame that would draw just what the screen
 /// already shows is not drawn again: a still screen costs no drawing at all.
@@ -14,7 +14,7 @@ class FrameRecord {
   public:
     using Call = std::variant<QuadCommand, TextCommand>;
 
-    void Begin(Color clear, Vec2 screen);
+    void Begin(base::Color clear, base::Vec2 screen);
     void Add(const QuadCommand& cmd) { Keep(cmd); }
     void Add(const TextCommand& cmd) { Keep(cmd); }
     /// Whether this frame's calls are exactly those of the other, in the same order.
@@ -24,7 +24,7 @@ class FrameRecord {
         return clear_ == other.clear_ && screen_ == other.screen_;
     }
 
-    Color clear() const { return clear_; }
+    base::Color clear() const { return clear_; }
     /// The calls in order; only the first `size()` are this frame's.
     const Call& at(std::size_t i) const { return calls_[i]; }
     std::size_t size() const { return count_; }
@@ -41,8 +41,8 @@ class FrameRecord {
 
     std::vector<Call> calls_;
     std::size_t count_ = 0;
-    Color clear_;
-    Vec2 screen_;
+    base::Color clear_;
+    base::Vec2 screen_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 using LogFn = std::function<void(const std::string&)>;
 
@@ -26,4 +26,4 @@ class LogOnce {
     std::set<std::string> seen_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 MixLimiter::MixLimiter(int sampleRate, int channels)
     : channels_(std::max(1, channels)),
@@ -57,4 +57,4 @@ void MixLimiter::Process(const std::int32_t* sum, std::int16_t* out, int frames)
     }
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

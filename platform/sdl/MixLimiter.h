@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Keeps the finished mix of music and effects under full scale. The mixer adds its voices
 /// with room to spare (each at `kVoiceShare` of its volume) into a sum wider than 16 bits, so
@@ -43,4 +43,4 @@ class MixLimiter {
     int at_ = 0;                        ///< where the next frame goes in the three rings
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <vorbis/vorbisfile.h>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 struct VorbisFile {
     OggVorbis_File vf{};
@@ -119,4 +119,4 @@ int OggStream::Read(std::int16_t* out, int frames) {
     return got > 0 ? got / (kMixChannels * 2) : 0;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

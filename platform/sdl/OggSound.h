@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// The mix's format: signed 16-bit stereo at 44.1 kHz, the samples interleaved.
 constexpr int kMixRate = 44100, kMixChannels = 2;
@@ -44,4 +44,4 @@ class OggStream {
     bool loop_ = false, ended_ = false;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace fs = std::filesystem;
 
@@ -244,4 +244,4 @@ void PictureCache::Prune() const {
     }
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A painted picture as kept: its pixels and where its body lies in them.
 struct KeptPicture {
@@ -97,4 +97,4 @@ inline std::uint64_t HashOf(const std::string& text) {
     return HashOf(text.data(), text.size());
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

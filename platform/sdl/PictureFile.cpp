@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -356,4 +356,4 @@ std::optional<ReadPicture> DecodePicture(std::span<const unsigned char> bytes,
     return picture;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

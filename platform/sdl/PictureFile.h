@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// One kept picture as bytes: a header naming what it was painted from, then its pixels run
 /// by run (or a byte each, for an opaque grey picture), then a check of every byte before it,
@@ -24,4 +24,4 @@ std::optional<ReadPicture> DecodePicture(std::span<const unsigned char> bytes,
                                          PictureLimit limit, const PixelRoom& room,
                                          std::string& why);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture) {
     const Pixels& px = picture.pixels;
@@ -103,4 +103,4 @@ void PictureShelf::Clear() {
     standIns_.Clear();
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

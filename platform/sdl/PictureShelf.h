@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A picture ready to draw as a texture, with where its body lies in it.
 struct ShelvedPicture {
@@ -90,4 +90,4 @@ class PictureShelf {
 /// A finished picture as a texture.
 ShelvedPicture Shelve(SDL_Renderer* renderer, const KeptPicture& picture);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

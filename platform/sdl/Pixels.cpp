@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -259,4 +259,4 @@ void TintAsModulated(Pixels& px, std::uint8_t r, std::uint8_t g, std::uint8_t b)
             ((p >> 8 & 255) * g / 255) << 8 | (p & 255) * b / 255;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

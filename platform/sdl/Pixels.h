@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A picture being painted on the CPU: straight (not premultiplied) ARGB, one uint32 a pixel
 /// (0xAARRGGBB), rows from the top. Textures are made from it once it is finished.
@@ -53,4 +53,4 @@ void Tint(Pixels& px, float r, float g, float b);
 /// colour modulation rounds it: a picture so tinted draws as the untinted one modulated.
 void TintAsModulated(Pixels& px, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include <png.h>
 #include <utility>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool ReadPngArgb(const std::string& path, PictureBounds bounds, Pixels& picture,
     return false;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

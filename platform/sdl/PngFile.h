@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Writes rows of 8-bit red, green, blue as a PNG file; false with `why` set when the file
 /// cannot be written whole (a full disk included). The file is written whole or not at all,
@@ -24,4 +24,4 @@ struct PictureBounds {
 /// missing, not a PNG, damaged or larger than `bounds`.
 bool ReadPngArgb(const std::string& path, PictureBounds bounds, Pixels& picture, std::string& why);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

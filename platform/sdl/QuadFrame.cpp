@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 constexpr float kDegrees = 57.29577951f;
@@ -50,4 +50,4 @@ std::optional<SDL_FRect> QuadFrame::UprightRect() const {
     return SDL_FRect{origin_.x, origin_.y, width_, height_};
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

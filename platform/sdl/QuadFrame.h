@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <optional>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Where a picture goes on the screen, as SDL draws it: a rect turned about its centre,
 /// mirrored when the quad is.
@@ -39,4 +39,4 @@ class QuadFrame {
     bool mirrored_ = false;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

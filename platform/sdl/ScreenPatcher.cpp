@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 ScreenPatcher::ScreenPatcher(SDL_Renderer* renderer)
     : renderer_(renderer), patchable_(RendersOnCpu(renderer)) {}
 
 void ScreenPatcher::Draw(const std::vector<DrawOp>& ops, const std::vector<DrawOp>& shownOps,
-                         Color clear, Vec2 size, bool drawAll) {
+                         base::Color clear, base::Vec2 size, bool drawAll) {
     size_ = size;
     const std::vector<SDL_Rect> parts = PartsToDraw(ops, shownOps, drawAll);
     const bool onCopy = DrawOnScreenCopy(parts);
@@ -41,7 +41,7 @@ std::vector<SDL_Rect> ScreenPatcher::PartsToDraw(const std::vector<DrawOp>& ops,
 }
 
 void ScreenPatcher::DrawOps(const std::vector<DrawOp>& ops, const std::vector<SDL_Rect>& parts,
-                            Color clear) {
+                            base::Color clear) {
     const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
     const bool whole = parts.size() == 1 && parts[0].w >= screen.x && parts[0].h >= screen.y &&
                        parts[0].x <= 0 && parts[0].y <= 0;
@@ -160,4 +160,4 @@ void ScreenPatcher::SetClip(const std::optional<SDL_Rect>& want) {
     SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Puts a frame's draw ops on the screen, drawing again only the parts that changed since the
 /// frame shown wherever the screen still holds that frame: the CPU renderer's screen does, and
@@ -19,8 +19,8 @@ class ScreenPatcher {
 
     /// Draws the frame's `ops` over the frame on the screen (drawn by `shownOps`), or all of
     /// it on `clear` when `drawAll`; presenting it is left to the caller.
-    void Draw(const std::vector<DrawOp>& ops, const std::vector<DrawOp>& shownOps, Color clear,
-              Vec2 size, bool drawAll);
+    void Draw(const std::vector<DrawOp>& ops, const std::vector<DrawOp>& shownOps,
+              base::Color clear, base::Vec2 size, bool drawAll);
     /// Lets go of the screen's copy, after the graphics device lost its textures.
     void ForgetCopy() { screenCopy_.reset(); }
     /// The share of the screen the last frame drawn drew again (1: all of it).
@@ -29,14 +29,15 @@ class ScreenPatcher {
   private:
     std::vector<SDL_Rect> PartsToDraw(const std::vector<DrawOp>& ops,
                                       const std::vector<DrawOp>& shownOps, bool drawAll);
-    void DrawOps(const std::vector<DrawOp>& ops, const std::vector<SDL_Rect>& parts, Color clear);
+    void DrawOps(const std::vector<DrawOp>& ops, const std::vector<SDL_Rect>& parts,
+                 base::Color clear);
     bool DrawOnScreenCopy(const std::vector<SDL_Rect>& parts);
     void ShowScreenCopy();
     void Submit(const DrawOp& op, const std::optional<SDL_Rect>& part);
     void SetClip(const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;
-    Vec2 size_;                    ///< the screen's, for the frame being drawn
+    base::Vec2 size_;              ///< the screen's, for the frame being drawn
     std::optional<SDL_Rect> clip_; ///< the clip set on the renderer
     bool patchable_;               ///< the screen keeps what was drawn: changed parts are redrawn
     TexturePtr screenCopy_;        ///< elsewhere a texture keeps the frame (DrawOnScreenCopy)
@@ -50,4 +51,4 @@ class ScreenPatcher {
     double lastPatched_ = 1;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 constexpr int kMaxVoices = 96, kFullVolume = 128, kDeviceFrames = 1024;
@@ -228,4 +228,4 @@ bool SdlAudio::MixVoice(Voice& voice, int frames) {
     return true;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

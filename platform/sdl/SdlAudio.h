@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 class MixLimiter;
 
@@ -106,4 +106,4 @@ class SilentAudio : public AudioDevice {
     VoiceId next_ = 1;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 SdlInput::SdlInput(SDL_Window* window, LogFn log, bool sayMotionSource)
     : window_(window), log_(std::move(log)) {
@@ -22,17 +22,17 @@ SdlInput::~SdlInput() {
     if (accelerometer_) SDL_SensorClose(accelerometer_);
 }
 
-Vec2 SdlInput::PixelSize() const {
+base::Vec2 SdlInput::PixelSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
 }
 
-Vec2 SdlInput::FromWindow(float x, float y) const {
+base::Vec2 SdlInput::FromWindow(float x, float y) const {
     // Window points to pixels (a high-density screen has more), y turned to point up.
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const Vec2 px = PixelSize();
+    const base::Vec2 px = PixelSize();
     const float sx = px.x / static_cast<float>(std::max(w, 1)),
                 sy = px.y / static_cast<float>(std::max(h, 1));
     return {x * sx, px.y - y * sy};
@@ -48,7 +48,7 @@ void SdlInput::Poll(InputFrame& frame) {
     if (accelerometer_) {
         float g[3] = {0, 0, 0};
         if (SDL_SensorGetData(accelerometer_, g, 3) == 0)
-            frame.acceleration = Vec3{g[0], g[1], g[2]} * (-1.f / SDL_STANDARD_GRAVITY);
+            frame.acceleration = base::Vec3{g[0], g[1], g[2]} * (-1.f / SDL_STANDARD_GRAVITY);
     } else {
         frame.acceleration = phone_.Step(frameTime_);
     }
@@ -124,8 +124,8 @@ void SdlInput::Handle(const SDL_Event& e, InputFrame& frame) {
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger) {
-    const Vec2 px = PixelSize();
-    const Vec2 at{finger.x * px.x, px.y - finger.y * px.y};
+    const base::Vec2 px = PixelSize();
+    const base::Vec2 at{finger.x * px.x, px.y - finger.y * px.y};
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Finger& f) { return f.id == finger.fingerId; });
     if (finger.type == SDL_FINGERUP) {
@@ -175,4 +175,4 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, bool down, InputFrame& fr
     }
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// The player's input from SDL: the mouse as the primary touch, real fingers as touches,
 /// Escape and the phone's back key, the wheel as a pinch, typed text for a focused field,
@@ -37,14 +37,14 @@ class SdlInput : public InputSource {
   private:
     struct Finger {
         SDL_FingerID id;
-        Vec2 position, last;
+        base::Vec2 position, last;
     };
     void Handle(const SDL_Event& e, InputFrame& frame);
     void HandleKey(const SDL_KeyboardEvent& key, bool down, InputFrame& frame);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void FillTouches(InputFrame& frame);
-    Vec2 FromWindow(float x, float y) const;
-    Vec2 PixelSize() const;
+    base::Vec2 FromWindow(float x, float y) const;
+    base::Vec2 PixelSize() const;
 
     SDL_Window* window_;
     LogOnce log_;
@@ -52,9 +52,9 @@ class SdlInput : public InputSource {
     SimulatedPhone phone_;
     WheelPinch wheel_;
     std::vector<Finger> fingers_;
-    Vec2 mouse_, mouseLastFrame_;
+    base::Vec2 mouse_, mouseLastFrame_;
     bool mouseHeld_ = false;
     float frameTime_ = 1.f / 60.f;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

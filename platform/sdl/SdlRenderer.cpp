@@ -10,7 +10,7 @@
 #include <utility>
 #include <variant>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -101,7 +101,7 @@ SdlRenderer::~SdlRenderer() {
     if (lastFrame_) SDL_FreeSurface(lastFrame_);
 }
 
-Vec2 SdlRenderer::ScreenSize() const {
+base::Vec2 SdlRenderer::ScreenSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
@@ -111,7 +111,7 @@ float SdlRenderer::Unit() const {
     return std::min(size_.x / 1080.f, size_.y / 1920.f);
 }
 
-void SdlRenderer::BeginFrame(Color clear) {
+void SdlRenderer::BeginFrame(base::Color clear) {
     size_ = ScreenSize();
     frame_.Begin(clear, size_);
 }
@@ -137,7 +137,7 @@ void SdlRenderer::ResolveRecorded() {
 }
 
 // The engine's rect (origin bottom-left) on whole pixels of SDL's (origin top-left).
-bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+bool SdlRenderer::ApplyClip(const std::optional<base::Rect>& clip) {
     opClip_.reset();
     if (!clip) return true;
     const auto left = static_cast<int>(std::lround(clip->x));
@@ -157,7 +157,7 @@ void SdlRenderer::AddOp(DrawOp op) {
     ops_.push_back(op);
 }
 
-void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place, Color color,
+void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place, base::Color color,
                        SDL_BlendMode blend) {
     ++draws_.pictures;
     draws_.pixels += static_cast<double>(place.dst.w) * place.dst.h;
@@ -178,7 +178,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& place, Color color
     AddOp(op);
 }
 
-void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
+void SdlRenderer::DrawPlain(const QuadFrame& frame, base::Color color) {
     // An upright quad is a filled rect: the CPU renderer blends triangles through a scratch
     // surface of their bounds (a screen-sized one for a dimmed backdrop) and rects in place.
     if (const std::optional<SDL_FRect> rect = frame.UprightRect()) {
@@ -202,9 +202,9 @@ void SdlRenderer::DrawPlain(const QuadFrame& frame, Color color) {
     draws_.pixels += static_cast<double>(frame.width()) * frame.height();
 }
 
-void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, Color color) {
+void SdlRenderer::DrawPicture(const SpriteImage& image, const Placement& place, base::Color color) {
     if (!image.texture) return;
-    if (image.tinted) color = Color::White().WithAlpha(color.a);
+    if (image.tinted) color = base::Color::White().WithAlpha(color.a);
     // An opaque picture drawn whole is copied, not blended: the paper covers the screen.
     const bool cover = image.opaque && color.a == 255 && std::fabs(place.angle) < 0.01;
     Copy(image.texture, place, color, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -256,7 +256,7 @@ void SdlRenderer::PaintText(const TextCommand& cmd) {
     const float y = (frame.height() - h) * static_cast<float>(RowAlign(cmd.align) + 1) / 2;
     Placement place = frame.Place(x, y, w, h);
     SnapIfUpright(place);
-    Copy(text.texture, place, Color::White().WithAlpha(cmd.color.a), SDL_BLENDMODE_BLEND);
+    Copy(text.texture, place, base::Color::White().WithAlpha(cmd.color.a), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::EndFrame() {
@@ -327,4 +327,4 @@ void SdlRenderer::ResetTextures() {
     redraw_ = fullRedraw_ = true;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// The engine's renderer on an SDL renderer: quads with the art kit's pictures, text in the
 /// kit's fonts, in screen pixels with the origin at the bottom-left. A frame's draw calls are
@@ -32,8 +32,8 @@ class SdlRenderer : public Renderer {
                 const std::string& pictureFolder = "");
     ~SdlRenderer() override;
 
-    Vec2 ScreenSize() const override;
-    void BeginFrame(Color clear) override;
+    base::Vec2 ScreenSize() const override;
+    void BeginFrame(base::Color clear) override;
     void DrawQuad(const QuadCommand& cmd) override { frame_.Add(cmd); }
     void DrawText(const TextCommand& cmd) override { frame_.Add(cmd); }
     void EndFrame() override;
@@ -73,13 +73,13 @@ class SdlRenderer : public Renderer {
     void AddOp(DrawOp op);
     void PaintQuad(const QuadCommand& cmd);
     void PaintText(const TextCommand& cmd);
-    void Copy(SDL_Texture* texture, const Placement& place, Color color, SDL_BlendMode blend);
-    void DrawPlain(const QuadFrame& frame, Color color);
-    void DrawPicture(const SpriteImage& image, const Placement& place, Color color);
+    void Copy(SDL_Texture* texture, const Placement& place, base::Color color, SDL_BlendMode blend);
+    void DrawPlain(const QuadFrame& frame, base::Color color);
+    void DrawPicture(const SpriteImage& image, const Placement& place, base::Color color);
     void KeepFrame();
     float Unit() const;
     /// Sets the clip of the ops that follow; false when nothing of them can show.
-    bool ApplyClip(const std::optional<Rect>& clip);
+    bool ApplyClip(const std::optional<base::Rect>& clip);
 
     SDL_Renderer* renderer_;
     LogOnce log_;
@@ -88,7 +88,7 @@ class SdlRenderer : public Renderer {
     SpriteKit sprites_;
     TextPictures texts_;
     FrameRecord frame_, shown_;
-    Vec2 size_;
+    base::Vec2 size_;
     std::optional<SDL_Rect> opClip_;
     std::vector<DrawOp> ops_, shownOps_;
     ScreenPatcher screen_;
@@ -104,4 +104,4 @@ class SdlRenderer : public Renderer {
     FrameDraws draws_, lastDraws_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 bool IsWebLink(const std::string& url) {
     const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -75,4 +75,4 @@ void SdlSystem::KeepScreenOn(bool on) {
         SDL_EnableScreenSaver();
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Links, quitting, the debug log (stderr and a file in the player's data folder), the
 /// phone keyboard's text input, the screen saver and a rumble where SDL finds a motor.
@@ -43,4 +43,4 @@ class SdlSystem : public System {
 /// Only web links leave the game: anything else could start a program on the player's machine.
 bool IsWebLink(const std::string& url);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
@@ -119,4 +119,4 @@ double FramePacer::Wait() {
     return std::min(elapsed, 0.1);
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

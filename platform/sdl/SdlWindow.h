@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 struct WindowOptions {
     int width = 0, height = 0; ///< 0: fit the desktop
@@ -59,4 +59,4 @@ class FramePacer {
     bool first_ = true;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -295,4 +295,4 @@ ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int dra
     return image;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// The drawn shapes of the art kit ("shape:panel" ...) and the background paper.
 enum class ShapeKind { Panel, Button, Circle, Bubble, Bar, Plain, Star, Ribbon, Paper };
@@ -29,4 +29,4 @@ struct ShapeImage {
 ShapeImage PaintShape(ShapeKind kind, int width, int height, float unit, int drawing,
                       int paperLimit = 720);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

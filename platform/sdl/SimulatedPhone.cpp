@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
-Vec3 SimulatedPhone::Target() const {
+base::Vec3 SimulatedPhone::Target() const {
     if (IsHeld(PhoneKey::UpsideDown)) return {0, 1, 0};
     if (IsHeld(PhoneKey::Pour)) return {kPour, -0.3f, 0};
     const float side =
@@ -12,7 +12,7 @@ Vec3 SimulatedPhone::Target() const {
     return {side, side == 0 ? -1.f : -0.8f, 0};
 }
 
-Vec3 SimulatedPhone::Step(float dt) {
+base::Vec3 SimulatedPhone::Step(float dt) {
     // The hand turns the phone over about a tenth of a second.
     const float follow = std::clamp(dt * 14.f, 0.f, 1.f);
     pose_ = pose_ + (Target() - pose_) * follow;
@@ -22,4 +22,4 @@ Vec3 SimulatedPhone::Step(float dt) {
     return {shakeSwing_ % 2 ? kShake : -kShake, pose_.y, pose_.z};
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

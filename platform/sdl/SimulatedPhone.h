@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// What a key does to the simulated phone while it is held.
 enum class PhoneKey { TiltLeft, TiltRight, Pour, UpsideDown };
@@ -23,15 +23,15 @@ class SimulatedPhone {
     /// A short shake, back and forth along the phone's width.
     void Shake() { shakeLeft_ = kShakeSeconds; }
     /// Moves the phone on by dt seconds toward the pose its keys ask for; returns the reading.
-    Vec3 Step(float dt);
+    base::Vec3 Step(float dt);
 
   private:
-    Vec3 Target() const;
+    base::Vec3 Target() const;
 
     std::array<bool, 4> held_{};
-    Vec3 pose_{0, -1, 0};
+    base::Vec3 pose_{0, -1, 0};
     float shakeLeft_ = 0;
     int shakeSwing_ = 0;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

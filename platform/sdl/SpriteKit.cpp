@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -97,7 +97,7 @@ SpriteKit::SpriteKit(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk,
       paperLimit_(RendersOnCpu(renderer) ? 1 << 16 : kCoarsePaper),
       bakeTints_(RendersOnCpu(renderer)) {}
 
-std::optional<Color> SpriteKit::BakedTint(const std::string& family, Color tint) {
+std::optional<base::Color> SpriteKit::BakedTint(const std::string& family, base::Color tint) {
     if (!bakeTints_) return std::nullopt;
     TintSeen& seen = tints_[family];
     if (seen.born == 0) seen.born = frame_;
@@ -120,11 +120,11 @@ std::optional<Color> SpriteKit::BakedTint(const std::string& family, Color tint)
     // A colour the family came with is baked at once; one it took on later once it holds.
     const bool holds = known->first == seen.born || known->first < frame_;
     // Only an opaque colour is baked: a translucent one is modulated by SDL all the same.
-    if (moving || !holds || tint.a != 255 || tint == Color::White()) return std::nullopt;
+    if (moving || !holds || tint.a != 255 || tint == base::Color::White()) return std::nullopt;
     return tint;
 }
 
-std::string SpriteKit::TintedFamily(const std::string& family, std::optional<Color> tint) {
+std::string SpriteKit::TintedFamily(const std::string& family, std::optional<base::Color> tint) {
     if (!tint) return family;
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "|tint%02x%02x%02x", tint->r, tint->g, tint->b);
@@ -186,7 +186,7 @@ SpriteImage SpriteKit::Emoji(const SpriteKey& key, const SpriteSize& size) {
     const PictureShelf::Size want{SideOf(size.width / shrink), SideOf(size.height / shrink)};
     const std::string family = "emoji|" + fonts_.EmojiIdentity() + "|" + key.name + "#" +
                                std::to_string(key.drawing) + (size.keepShape ? "|kept" : "");
-    const std::optional<Color> tint = BakedTint(family, size.tint);
+    const std::optional<base::Color> tint = BakedTint(family, size.tint);
     const PictureShelf::Found found = emoji_.Get(TintedFamily(family, tint), want, [&] {
         KeptPicture picture = PaintEmoji(key, want, size.keepShape);
         if (tint) TintAsModulated(picture.pixels, tint->r, tint->g, tint->b);
@@ -223,7 +223,7 @@ SpriteImage SpriteKit::Shape(ShapeKind kind, const SpriteKey& key, const SpriteS
     const float unit = std::max(0.1f, std::round(size.unit * 20.f) / 20.f);
     const std::string family = "shape|" + std::string(ShapeName(kind)) + "#" +
                                std::to_string(key.drawing) + "u" + std::to_string(unit);
-    const std::optional<Color> tint = BakedTint(family, size.tint);
+    const std::optional<base::Color> tint = BakedTint(family, size.tint);
     const PictureShelf::Found found = shapes_.Get(TintedFamily(family, tint), {w, h}, [&] {
         if (!tint) return PaintWhiteShape(kind, key, w, h, unit);
         // In a colour: from the white one where it is kept (the menu's paper for a level's),
@@ -270,4 +270,4 @@ void SpriteKit::Clear() {
     placeholder_ = {};
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

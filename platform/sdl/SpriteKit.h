@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A key of the art kit taken apart: "emoji:🍌#2" is family "emoji", name "🍌", drawing 2.
 struct SpriteKey {
@@ -48,7 +48,7 @@ Wobble WobbleOf(const SpriteKey& key);
 struct SpriteSize {
     float width = 0, height = 0, unit = 1;
     bool keepShape = false;
-    Color tint = Color::White();
+    base::Color tint = base::Color::White();
 };
 
 /// Makes and keeps the textures of the art kit, each made for the size it is drawn at, so
@@ -86,8 +86,8 @@ class SpriteKit {
     KeptPicture PaintWhiteShape(ShapeKind kind, const SpriteKey& key, int w, int h, float unit);
     SpriteImage Placeholder(const std::string& key);
     /// The colour a picture of the family is painted in: the tint, when it is baked in.
-    std::optional<Color> BakedTint(const std::string& family, Color tint);
-    static std::string TintedFamily(const std::string& family, std::optional<Color> tint);
+    std::optional<base::Color> BakedTint(const std::string& family, base::Color tint);
+    static std::string TintedFamily(const std::string& family, std::optional<base::Color> tint);
     Owned Upload(const Pixels& pixels, SDL_FRect body);
     KeptPicture PaintEmoji(const SpriteKey& key, PictureShelf::Size size, bool keepShape);
     const Pixels* EmojiSource(const std::string& glyph);
@@ -107,7 +107,7 @@ class SpriteKit {
     /// are each painted once.
     struct TintSeen {
         struct Colour {
-            Color colour;
+            base::Color colour;
             std::uint64_t first = 0, last = 0; ///< frames it was first and last drawn in
         };
         std::vector<Colour> colours;
@@ -119,4 +119,4 @@ class SpriteKit {
     std::uint64_t frame_ = 0;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -73,4 +73,4 @@ void StandIns::Tidy(std::uint64_t frame) {
     std::erase_if(waits_, [frame](const auto& w) { return w.second.lastFrame + 2 < frame; });
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Pictures are painted for the size they are drawn at. While a thing's size keeps changing
 /// (a panel's shake, a pop, a zoom) that would paint a new picture every frame: instead a
@@ -52,4 +52,4 @@ class StandIns {
     std::unordered_map<std::string, Wait> waits_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

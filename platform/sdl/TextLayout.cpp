@@ -1,6 +1,6 @@
 #include "TextLayout.h"
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -201,4 +201,4 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A stretch of one line drawn with one font: the text face or the emoji face.
 struct TextRun {
@@ -41,4 +41,4 @@ std::vector<std::u32string> SplitIntoClusters(std::u32string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -30,7 +30,7 @@ float JitterOffset(int seed, int index) {
     return static_cast<float>((h >> 8) & 0xffff) / 65535.f * 2.f - 1.f;
 }
 
-SDL_Color ToSdl(Color c) {
+SDL_Color ToSdl(base::Color c) {
     return {c.r, c.g, c.b, 255};
 }
 
@@ -110,7 +110,7 @@ float TextPainter::RunWidth(const Face& face, std::string_view run, bool emoji) 
 
 // One letter with its strokes grown by the face's weight: its outline in its own colour
 // under it, the letter `heavy` pixels in from the outline's corner.
-Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
+Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, base::Color color) {
     SDL_Surface* glyph = face.ttf->RenderGlyph32_Blended(face.font, cp, ToSdl(color));
     Pixels px = PixelsOf(glyph);
     if (glyph) SDL_FreeSurface(glyph);
@@ -125,7 +125,7 @@ Pixels TextPainter::PaintGlyph(const Face& face, Uint32 cp, Color color) {
     return heavy;
 }
 
-const Pixels& TextPainter::UprightGlyph(const Face& face, Uint32 cp, Color color) {
+const Pixels& TextPainter::UprightGlyph(const Face& face, Uint32 cp, base::Color color) {
     char key[96];
     std::snprintf(key, sizeof key, "%p|%d|%d|%02x%02x%02x|%x", static_cast<const void*>(face.font),
                   face.size, face.heavy, color.r, color.g, color.b, cp);
@@ -136,7 +136,7 @@ const Pixels& TextPainter::UprightGlyph(const Face& face, Uint32 cp, Color color
 }
 
 void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Face& face,
-                                const std::string& text, Color color) {
+                                const std::string& text, base::Color color) {
     // Letter by letter, each nudged up or down; the advances are the face's own. Letters go
     // straight into the block, inside the run's own rect: a run as large as a line of large
     // letters is not held on its own as well.
@@ -164,7 +164,7 @@ void TextPainter::PaintJittered(Pixels& block, int runLeft, int runTop, const Fa
     }
 }
 
-Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, Color color) {
+Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, base::Color color) {
     // The letters' outline stroke in their own colour, under the letters: every stroke grows.
     face.ttf->SetFontOutline(face.font, face.heavy);
     SDL_Surface* outline = face.ttf->RenderUTF8_Blended(face.font, text.c_str(), ToSdl(color));
@@ -177,7 +177,7 @@ Pixels TextPainter::PaintHeavy(const Face& face, const std::string& text, Color 
     return px;
 }
 
-Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, Color color) {
+Pixels TextPainter::PaintRun(const Face& face, const TextRun& run, base::Color color) {
     if (!run.emoji) {
         if (face.heavy > 0) return PaintHeavy(face, run.text, color);
         SDL_Surface* s = face.ttf->RenderUTF8_Blended(face.font, run.text.c_str(), ToSdl(color));
@@ -251,4 +251,4 @@ Pixels TextPainter::PaintAtSize(const std::string& fullText, const TextStyle& st
     return block;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// How a block of text is laid out: the face, its size in pixels, the width to wrap at
 /// (0: no wrapping) and how lines line up (-1 left, 0 centre, 1 right).
@@ -17,7 +17,7 @@ struct TextStyle {
     int pixelSize = 32;
     float wrapWidth = 0;
     int lineAlign = 0;
-    Color color;
+    base::Color color;
 };
 
 /// Paints text into a picture: lines broken as the layout says, runs of text from the face
@@ -30,20 +30,20 @@ class TextPainter {
 
   private:
     Pixels PaintAtSize(const std::string& text, const TextStyle& style);
-    Pixels PaintGlyph(const Face& face, Uint32 codePoint, Color color);
+    Pixels PaintGlyph(const Face& face, Uint32 codePoint, base::Color color);
     /// The letter as PaintGlyph paints it, painted once for its face, size and colour.
-    const Pixels& UprightGlyph(const Face& face, Uint32 codePoint, Color color);
+    const Pixels& UprightGlyph(const Face& face, Uint32 codePoint, base::Color color);
     float RunWidth(const Face& face, std::string_view run, bool emoji);
     float EmojiScale(const Face& face) const;
-    Pixels PaintRun(const Face& face, const TextRun& run, Color color);
-    Pixels PaintHeavy(const Face& face, const std::string& text, Color color);
+    Pixels PaintRun(const Face& face, const TextRun& run, base::Color color);
+    Pixels PaintHeavy(const Face& face, const std::string& text, base::Color color);
     /// A run of jittered letters into `block`, the run's top-left corner at the given place.
     void PaintJittered(Pixels& block, int runLeft, int runTop, const Face& face,
-                       const std::string& text, Color color);
+                       const std::string& text, base::Color color);
 
     FontKit& fonts_;
     LruCache<Pixels> glyphs_;
     std::uint64_t paints_ = 0;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 constexpr size_t kTextEntries = 512, kTextBytes = 32u << 20;
@@ -13,7 +13,7 @@ TextPictures::TextPictures(SDL_Renderer* renderer, FontKit& fonts, PictureCache&
     : fonts_(fonts), painter_(fonts), shelf_(renderer, disk, kTextEntries, kTextBytes) {}
 
 TextImage TextPictures::Get(const std::string& text, const std::string& font, int renderSize,
-                            float wrapWidth, int lineAlign, Color color) {
+                            float wrapWidth, int lineAlign, base::Color color) {
     // Everything the picture is painted from but its size; a wrapped text keeps its line
     // breaks only at the same share of wrap width to letter size.
     char head[64];
@@ -35,4 +35,4 @@ TextImage TextPictures::Get(const std::string& text, const std::string& font, in
             found.size.width, found.standIn};
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

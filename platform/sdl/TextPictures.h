@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// A text's picture ready to draw, and the size it was painted at: a stand-in painted at
 /// another size while the text's size is moving is drawn scaled by its own size.
@@ -26,7 +26,7 @@ class TextPictures {
     TextPictures(SDL_Renderer* renderer, FontKit& fonts, PictureCache& disk);
     /// `lineAlign` -1 left, 0 centre, 1 right; `wrapWidth` 0 for no wrapping.
     TextImage Get(const std::string& text, const std::string& font, int renderSize, float wrapWidth,
-                  int lineAlign, Color color);
+                  int lineAlign, base::Color color);
     void NextFrame(std::uint64_t frame) { shelf_.NextFrame(frame); }
     void PaintWithin(PaintBudget* budget) { shelf_.PaintWithin(budget); }
     void Clear() { shelf_.Clear(); }
@@ -38,4 +38,4 @@ class TextPictures {
     PictureShelf shelf_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -75,4 +75,4 @@ Pixels PixelsOf(SDL_Surface* surface) {
     return out;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -112,4 +112,4 @@ template <class Value> class LruCache {
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
 };
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace {
 
@@ -55,4 +55,4 @@ const TtfCalls* OpenTtf(std::string& why) {
     return &calls;
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 // The SDL_ttf calls the game makes, one list for the table and the loader.
 #define WOBBLEWIT_TTF_CALLS(X)                                                                     \
@@ -38,4 +38,4 @@ struct TtfCalls {
 /// opened or lacks one of them.
 const TtfCalls* OpenTtf(std::string& why);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

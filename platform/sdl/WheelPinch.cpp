@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
-void WheelPinch::Turn(Vec2 pointer, float notches) {
+void WheelPinch::Turn(base::Vec2 pointer, float notches) {
     if (!active_) {
         active_ = true;
         centre_ = pointer;
@@ -21,9 +21,9 @@ std::vector<TouchPoint> WheelPinch::Step(float dt) {
         active_ = false;
         return {};
     }
-    const Vec2 half{distance_ / 2, 0}, before{shown_ / 2, 0};
+    const base::Vec2 half{distance_ / 2, 0}, before{shown_ / 2, 0};
     shown_ = distance_;
     return {{0, centre_ - half, before - half}, {1, centre_ + half, half - before}};
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

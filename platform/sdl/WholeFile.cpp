@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 namespace fs = std::filesystem;
 
@@ -91,4 +91,4 @@ bool WriteWholeFile(const std::string& path, const FileWriter& write, std::strin
     return ReplaceRegular(target, nullptr, write, why);
 }
 
-} // namespace engine::sdl
+} // namespace platform::sdl

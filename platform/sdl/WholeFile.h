@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace engine::sdl {
+namespace platform::sdl {
 
 /// Fills a file the game writes (a screenshot, a dump); false when it could not be filled.
 using FileWriter = std::function<bool(std::FILE* file)>;
@@ -16,4 +16,4 @@ using FileWriter = std::function<bool(std::FILE* file)>;
 /// set when the file was not written whole.
 bool WriteWholeFile(const std::string& path, const FileWriter& write, std::string& why);
 
-} // namespace engine::sdl
+} // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-namespace engine::storage {
+namespace platform::storage {
 
 namespace fs = std::filesystem;
 
@@ -49,4 +49,4 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
     return error ? fs::path() : aside;
 }
 
-} // namespace engine::storage
+} // namespace platform::storage

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace engine::storage {
+namespace platform::storage {
 
 /// Moves a damaged save file, and the journal files that belong to it, to a free name beside
 /// it ("progress.db.damaged-20250101-120000[-2]"), so that it is kept for inspection and a new
@@ -13,4 +13,4 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_co
 /// Anything at the path, even a broken link or a folder.
 bool Present(const std::filesystem::path& path);
 
-} // namespace engine::storage
+} // namespace platform::storage

@@ -4,7 +4,7 @@
 #include <limits>
 #include <sqlite3.h>
 
-namespace engine::storage {
+namespace platform::storage {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::string ImmutableUri(const std::filesystem::path& file) {
     return uri + "?immutable=1";
 }
 
-} // namespace engine::storage
+} // namespace platform::storage

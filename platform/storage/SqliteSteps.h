@@ -11,7 +11,7 @@
 
 struct sqlite3;
 
-namespace engine::storage {
+namespace platform::storage {
 
 /// What a failed step says about the file.
 enum class Trouble {
@@ -50,4 +50,4 @@ StepResult WriteValues(sqlite3* db, const Values& values);
 /// in a folder this user cannot write.
 std::string ImmutableUri(const std::filesystem::path& file);
 
-} // namespace engine::storage
+} // namespace platform::storage

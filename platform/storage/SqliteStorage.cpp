@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 #include <system_error>
 
-namespace engine::storage {
+namespace platform::storage {
 
 namespace fs = std::filesystem;
 
@@ -352,4 +352,4 @@ void SqliteStorage::LogSkipped(const std::string& key) const {
     Log("storage: ignoring the saved value of \"" + key + "\": it is not a 32-bit integer");
 }
 
-} // namespace engine::storage
+} // namespace platform::storage

@@ -11,7 +11,7 @@
 
 struct sqlite3;
 
-namespace engine::storage {
+namespace platform::storage {
 
 /// The device's saved values: one SQLite database file in a folder, one table of text keys
 /// and 32-bit integers, WAL journal, every save one committed transaction. The values are
@@ -91,4 +91,4 @@ class SqliteStorage : public Storage {
     bool waitSaid_ = false; ///< the log said why the saves of this wait wait
 };
 
-} // namespace engine::storage
+} // namespace platform::storage

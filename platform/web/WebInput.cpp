@@ -2,7 +2,7 @@
 
 #include "WebPage.h"
 
-namespace engine::web {
+namespace platform::web {
 
 WebInput::WebInput(InputSource& sdl, System& system) : sdl_(sdl), system_(system) {
     system_.Log(system_.HasKeyboard()
@@ -14,7 +14,7 @@ WebInput::WebInput(InputSource& sdl, System& system) : sdl_(sdl), system_(system
 void WebInput::Poll(InputFrame& frame) {
     sdl_.Poll(frame);
     // A phone's sensor takes over from the keys' simulated phone once it speaks.
-    if (const std::optional<Vec3> motion = DeviceMotion()) {
+    if (const std::optional<base::Vec3> motion = DeviceMotion()) {
         frame.acceleration = *motion;
         if (!sensorHeard_) system_.Log("input: reading the device's motion sensor");
         sensorHeard_ = true;
@@ -26,4 +26,4 @@ void WebInput::Poll(InputFrame& frame) {
     frame.submitPressed = frame.submitPressed || typed.submitted;
 }
 
-} // namespace engine::web
+} // namespace platform::web

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 
-namespace engine::web {
+namespace platform::web {
 
 /// The player's input in a browser: SDL's (touches as fingers, the mouse, the keyboard and
 /// its simulated phone), with what SDL does not see put in: the device's motion once it has
@@ -20,4 +20,4 @@ class WebInput : public InputSource {
     bool sensorHeard_ = false;
 };
 
-} // namespace engine::web
+} // namespace platform::web

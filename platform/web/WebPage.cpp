@@ -51,12 +51,12 @@ EM_JS(int, wobblewit_scene_ready, (const char* scene), {
 });
 // clang-format on
 
-namespace engine::web {
+namespace platform::web {
 
-std::optional<Vec3> DeviceMotion() {
+std::optional<base::Vec3> DeviceMotion() {
     float g[3] = {0, 0, 0};
     if (!wobblewit_device_motion(g)) return std::nullopt;
-    return Vec3{g[0], g[1], g[2]};
+    return base::Vec3{g[0], g[1], g[2]};
 }
 
 int TakeBackPresses() {
@@ -129,4 +129,4 @@ bool SceneReady(const std::string& scene) {
     return wobblewit_scene_ready(scene.c_str()) != 0;
 }
 
-} // namespace engine::web
+} // namespace platform::web

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-namespace engine::web {
+namespace platform::web {
 
 /// The device's latest motion reading in g along the device axes (x toward the right edge,
 /// y toward the top edge, z out of the face); none before the first reading arrived.
-std::optional<Vec3> DeviceMotion();
+std::optional<base::Vec3> DeviceMotion();
 /// How often the browser's back gesture or button was used since the last call.
 int TakeBackPresses();
 
@@ -57,4 +57,4 @@ void KeepScreenOn(bool on);
 /// shows its loading bar meanwhile.
 bool SceneReady(const std::string& scene);
 
-} // namespace engine::web
+} // namespace platform::web

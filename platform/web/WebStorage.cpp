@@ -2,7 +2,7 @@
 
 #include "WebPage.h"
 
-namespace engine::web {
+namespace platform::web {
 
 WebStorage::WebStorage(storage::SqliteStorage::LogFn log) : store_(SaveFolder(), std::move(log)) {
     // Opening may have made the database, or moved a damaged one aside.
@@ -14,4 +14,4 @@ void WebStorage::SaveInt(const std::string& key, std::int32_t value) {
     PersistSaves();
 }
 
-} // namespace engine::web
+} // namespace platform::web

@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/storage/SqliteStorage.h"
 
-namespace engine::web {
+namespace platform::web {
 
 /// The saved values in a browser: the desktop's SQLite store, in a folder that the page
 /// keeps in the browser's storage (IndexedDB). Each save is committed to the database file,
@@ -21,4 +21,4 @@ class WebStorage : public Storage {
     storage::SqliteStorage store_;
 };
 
-} // namespace engine::web
+} // namespace platform::web

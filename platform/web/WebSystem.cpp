@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-namespace engine::web {
+namespace platform::web {
 
 void WebSystem::OpenURL(const std::string& url) {
     if (!sdl::IsWebLink(url)) return Log("link: refused to open \"" + url + "\" (not a web link)");
@@ -44,14 +44,14 @@ bool WebSystem::HasKeyboard() const {
     return web::HasKeyboard();
 }
 
-engine::InstallOffer WebSystem::installOffer() const {
+platform::InstallOffer WebSystem::installOffer() const {
     switch (OfferedInstall()) {
     case 1:
-        return engine::InstallOffer::Prompt;
+        return platform::InstallOffer::Prompt;
     case 2:
-        return engine::InstallOffer::HomeScreenTip;
+        return platform::InstallOffer::HomeScreenTip;
     default:
-        return engine::InstallOffer::None;
+        return platform::InstallOffer::None;
     }
 }
 
@@ -72,4 +72,4 @@ bool WebSystem::SceneReady(const std::string& scene) {
     return web::SceneReady(scene);
 }
 
-} // namespace engine::web
+} // namespace platform::web

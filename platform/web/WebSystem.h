@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 
-namespace engine::web {
+namespace platform::web {
 
 /// Links, leaving, the log and the phone keyboard in a browser. Links open in a new tab, so
 /// the game stays where it was; leaving shows the page's goodbye screen (a page cannot close
@@ -31,4 +31,4 @@ class WebSystem : public System {
     bool textInput_ = false;
 };
 
-} // namespace engine::web
+} // namespace platform::web

@@ -11,8 +11,8 @@
 
 namespace ads_test {
 
-using engine::ads::AdFill;
-using engine::ads::AdKind;
+using platform::ads::AdFill;
+using platform::ads::AdKind;
 using namespace gamescreen_test;
 
 inline const std::string kFailedLine =
@@ -23,7 +23,7 @@ inline const std::string kRewardedLine =
 
 class AdPlacementsTest : public GameScreenTest {
   protected:
-    engine::ads::SimulatedAdNetwork& ads() { return h.platform().ads; }
+    platform::ads::SimulatedAdNetwork& ads() { return h.platform().ads; }
 
     /// Starts a run at `level` with `hints` stored from an earlier launch, and gives the
     /// first requests time to be answered.

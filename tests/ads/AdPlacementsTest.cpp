@@ -35,23 +35,23 @@ class BannerSwapTest : public AdPlacementsTest, public ::testing::WithParamInter
 
 TEST_P(BannerSwapTest, BannersSwapOnAWinAndBackOnContinueWithoutNewRequests) {
     StartWith(GetParam().level);
-    EXPECT_TRUE(ads().IsBannerOnScreen(engine::AdSize::Banner));
-    EXPECT_FALSE(ads().IsBannerOnScreen(engine::AdSize::MediumRectangle));
+    EXPECT_TRUE(ads().IsBannerOnScreen(platform::AdSize::Banner));
+    EXPECT_FALSE(ads().IsBannerOnScreen(platform::AdSize::MediumRectangle));
     const size_t requests = ads().requests().size();
 
     ASSERT_TRUE(TapAnswer(true));
     h.Seconds(0.8);
     const bool rectangle = GetParam().rectangleOnWin;
-    EXPECT_EQ(ads().IsBannerOnScreen(engine::AdSize::MediumRectangle), rectangle);
-    EXPECT_EQ(ads().IsBannerOnScreen(engine::AdSize::Banner), !rectangle);
+    EXPECT_EQ(ads().IsBannerOnScreen(platform::AdSize::MediumRectangle), rectangle);
+    EXPECT_EQ(ads().IsBannerOnScreen(platform::AdSize::Banner), !rectangle);
 
     ASSERT_TRUE(Tap("Win/Panel/Lanjut"));
     if (ads().fullScreen()) {
         h.Seconds(2);
         ASSERT_TRUE(h.TapAdClose());
     }
-    EXPECT_TRUE(ads().IsBannerOnScreen(engine::AdSize::Banner));
-    EXPECT_FALSE(ads().IsBannerOnScreen(engine::AdSize::MediumRectangle));
+    EXPECT_TRUE(ads().IsBannerOnScreen(platform::AdSize::Banner));
+    EXPECT_FALSE(ads().IsBannerOnScreen(platform::AdSize::MediumRectangle));
     EXPECT_EQ(ads().RequestCount(AdKind::Banner), 1);
     EXPECT_EQ(ads().RequestCount(AdKind::Rectangle), 1);
     EXPECT_EQ(ads().requests().size(), requests) << "a video was ready and no interstitial shown";
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Ads, BannerSwapTest,
 
 TEST_F(AdPlacementsTest, BottomBannerIsDrawnLabelledAtTheBottomOfTheScreen) {
     StartWith(2);
-    const engine::Vec2 screen = h.platform().renderer.ScreenSize();
-    const engine::Rect place =
-        engine::ads::BannerRect(engine::AdSize::Banner, engine::AdPosition::Bottom, screen);
+    const base::Vec2 screen = h.platform().renderer.ScreenSize();
+    const base::Rect place =
+        platform::ads::BannerRect(platform::AdSize::Banner, platform::AdPosition::Bottom, screen);
     EXPECT_NEAR(place.height, 150, 1) << "50 points on a phone of 360 points across";
     bool labelled = false;
     for (const auto& text : h.platform().renderer.lastTexts)

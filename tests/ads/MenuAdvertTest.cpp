@@ -16,14 +16,14 @@ class MenuAdvertTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override { Persistence::ResetForTests(); }
     void TearDown() override { Persistence::ResetForTests(); }
-    bool BannerUp() { return h.platform().ads.IsBannerOnScreen(engine::AdSize::Banner); }
+    bool BannerUp() { return h.platform().ads.IsBannerOnScreen(platform::AdSize::Banner); }
 
     harness::GameHarness h;
 };
 
 TEST_P(MenuAdvertTest, ChapterScreenShowsTheBannerOnceChapterTwoIsOpen) {
     const int babOpened = GetParam();
-    h.platform().ads.SetFill(engine::ads::AdFill::Always());
+    h.platform().ads.SetFill(platform::ads::AdFill::Always());
     h.platform().storage.values[Persistence::babOpenedKey] = babOpened;
     h.Load("Menu");
     h.Seconds(1);
@@ -34,7 +34,7 @@ TEST_P(MenuAdvertTest, ChapterScreenShowsTheBannerOnceChapterTwoIsOpen) {
     ASSERT_TRUE(h.Tap("Canvas/PilihBab/Balik"));
     EXPECT_FALSE(BannerUp());
     EXPECT_EQ(h.platform().ads.LiveBannerCount(), 0) << "the banner left with its screen";
-    EXPECT_EQ(h.platform().ads.RequestCount(engine::ads::AdKind::Banner), babOpened >= 2 ? 1 : 0);
+    EXPECT_EQ(h.platform().ads.RequestCount(platform::ads::AdKind::Banner), babOpened >= 2 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, MenuAdvertTest, ::testing::Values(1, 2, 4),

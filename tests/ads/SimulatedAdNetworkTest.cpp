@@ -10,11 +10,11 @@
 namespace ads_test {
 namespace {
 
-using engine::ads::AdFill;
-using engine::ads::AdKind;
-using engine::ads::SimulatedAdNetwork;
+using platform::ads::AdFill;
+using platform::ads::AdKind;
+using platform::ads::SimulatedAdNetwork;
 
-constexpr engine::Vec2 kScreen{1080, 1920};
+constexpr base::Vec2 kScreen{1080, 1920};
 
 struct ParseCase {
     const char* text;
@@ -43,13 +43,13 @@ TEST(AdFillTest, ReadsTheCommandLineForms) {
     }
 }
 
-void Advance(SimulatedAdNetwork& network, double seconds, engine::InputFrame frame = {}) {
+void Advance(SimulatedAdNetwork& network, double seconds, platform::InputFrame frame = {}) {
     network.Update(seconds, kScreen, frame);
 }
 
 TEST(SimulatedAdNetworkTest, LoadsAnswerAfterTheirDelayNeverInsideTheCall) {
     SimulatedAdNetwork network;
-    const engine::AdHandle interstitial = network.CreateInterstitial("unit");
+    const platform::AdHandle interstitial = network.CreateInterstitial("unit");
     network.LoadInterstitial(interstitial, {{"game"}});
     network.LoadRewardedVideo({{"game"}}, "video");
     EXPECT_FALSE(network.IsInterstitialLoaded(interstitial));
@@ -68,38 +68,38 @@ TEST(SimulatedAdNetworkTest, LoadsAnswerAfterTheirDelayNeverInsideTheCall) {
 
 TEST(SimulatedAdNetworkTest, BannerHidesAndShowsWithoutARequestAndDestroyReleasesIt) {
     SimulatedAdNetwork network;
-    const engine::AdHandle banner =
-        network.CreateBanner("unit", engine::AdSize::Banner, engine::AdPosition::Bottom);
+    const platform::AdHandle banner =
+        network.CreateBanner("unit", platform::AdSize::Banner, platform::AdPosition::Bottom);
     network.LoadBanner(banner, {{"game"}});
     Advance(network, 0.5);
-    EXPECT_TRUE(network.IsBannerOnScreen(engine::AdSize::Banner));
+    EXPECT_TRUE(network.IsBannerOnScreen(platform::AdSize::Banner));
     network.HideBanner(banner);
-    EXPECT_FALSE(network.IsBannerOnScreen(engine::AdSize::Banner));
+    EXPECT_FALSE(network.IsBannerOnScreen(platform::AdSize::Banner));
     network.ShowBanner(banner);
-    EXPECT_TRUE(network.IsBannerOnScreen(engine::AdSize::Banner));
+    EXPECT_TRUE(network.IsBannerOnScreen(platform::AdSize::Banner));
     EXPECT_EQ(network.requests().size(), 1u);
 
     network.DestroyBanner(banner);
     network.ShowBanner(banner);
-    EXPECT_FALSE(network.IsBannerOnScreen(engine::AdSize::Banner));
-    engine::headless::HeadlessRenderer renderer;
+    EXPECT_FALSE(network.IsBannerOnScreen(platform::AdSize::Banner));
+    platform::headless::HeadlessRenderer renderer;
     network.Draw(renderer);
     EXPECT_TRUE(renderer.quads.empty());
 }
 
 TEST(SimulatedAdNetworkTest, InterstitialTakesEveryInputAndTheBackKeyClosesItOnceItMay) {
     SimulatedAdNetwork network;
-    const engine::AdHandle interstitial = network.CreateInterstitial("unit");
+    const platform::AdHandle interstitial = network.CreateInterstitial("unit");
     network.LoadInterstitial(interstitial, {{"game"}});
     Advance(network, 0.5);
     network.ShowInterstitial(interstitial);
     ASSERT_TRUE(network.IsModal());
     EXPECT_FALSE(network.IsInterstitialLoaded(interstitial)) << "a shown advert is used up";
 
-    engine::InputFrame frame;
+    platform::InputFrame frame;
     frame.backPressed = true;
-    frame.pointerEvents = {{engine::PointerEdge::Down, {10, 10}},
-                           {engine::PointerEdge::Up, {10, 10}}};
+    frame.pointerEvents = {{platform::PointerEdge::Down, {10, 10}},
+                           {platform::PointerEdge::Up, {10, 10}}};
     network.Update(0.1, kScreen, frame);
     EXPECT_TRUE(network.IsModal());
     EXPECT_FALSE(frame.backPressed);
@@ -116,7 +116,7 @@ TEST(SimulatedAdNetworkTest, VideoRaisesRewardedAtTheEndThenClosedWhenClosed) {
     SimulatedAdNetwork network;
     std::vector<std::string> events;
     auto& signals = network.rewardedVideoEvents();
-    auto rewarded = signals.rewarded.Subscribe([&](const engine::AdReward& r) {
+    auto rewarded = signals.rewarded.Subscribe([&](const platform::AdReward& r) {
         events.push_back("rewarded " + std::to_string(static_cast<int>(r.amount)) + " " + r.type);
     });
     auto closed = signals.closed.Subscribe([&] { events.push_back("closed"); });
@@ -128,9 +128,9 @@ TEST(SimulatedAdNetworkTest, VideoRaisesRewardedAtTheEndThenClosedWhenClosed) {
     EXPECT_GT(network.VideoSecondsLeft(), 0);
     Advance(network, 0.1);
     EXPECT_EQ(events, std::vector<std::string>{"rewarded 3 bantuan"});
-    engine::InputFrame tap;
-    const engine::Vec2 close = network.CloseButton(kScreen)->Center();
-    tap.pointerEvents = {{engine::PointerEdge::Down, close}, {engine::PointerEdge::Up, close}};
+    platform::InputFrame tap;
+    const base::Vec2 close = network.CloseButton(kScreen)->Center();
+    tap.pointerEvents = {{platform::PointerEdge::Down, close}, {platform::PointerEdge::Up, close}};
     network.Update(0.016, kScreen, tap);
     EXPECT_EQ(events, (std::vector<std::string>{"rewarded 3 bantuan", "closed"}));
     EXPECT_FALSE(network.IsModal());

@@ -17,8 +17,7 @@
 
 namespace {
 
-using namespace engine;
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 class AudioOnDummyDriver : public ::testing::Test {
   protected:
@@ -41,13 +40,13 @@ class AudioOnDummyDriver : public ::testing::Test {
 };
 
 TEST_F(AudioOnDummyDriver, EffectsPlayOverEachOtherAndOverTheMusic) {
-    const VoiceId music = audio().Play({"music_menu"}, true, 0.5f);
+    const platform::VoiceId music = audio().Play({"music_menu"}, true, 0.5f);
     ASSERT_GT(music, 0);
     // Far more taps at once than the mixer starts with.
-    std::vector<VoiceId> taps;
+    std::vector<platform::VoiceId> taps;
     for (int i = 0; i < 40; ++i)
         taps.push_back(audio().Play({"bubble" + std::to_string(i % 6 + 1)}, false, 1));
-    for (VoiceId v : taps)
+    for (platform::VoiceId v : taps)
         EXPECT_GT(v, 0);
     EXPECT_TRUE(audio().IsPlaying(music));
     EXPECT_TRUE(audio().IsPlaying(taps.back()));
@@ -86,12 +85,12 @@ TEST_F(AudioOnDummyDriver, EffectsPlayedLongAgoAreLetGoAndPlayAgain) {
     ASSERT_GT(whole, SdlAudio::kKeptSoundBytes) << "the effects must not all fit for this test";
     for (const std::string& key : effects) {
         SCOPED_TRACE(key);
-        const VoiceId voice = audio().Play({key}, false, 1);
+        const platform::VoiceId voice = audio().Play({key}, false, 1);
         ASSERT_GT(voice, 0);
         audio().Stop(voice);
         EXPECT_LE(audio().decodedBytes(), SdlAudio::kKeptSoundBytes);
     }
-    const VoiceId again = audio().Play({effects.front()}, false, 1);
+    const platform::VoiceId again = audio().Play({effects.front()}, false, 1);
     EXPECT_GT(again, 0);
     EXPECT_TRUE(audio().IsPlaying(again));
     EXPECT_TRUE(log.empty());
@@ -173,7 +172,7 @@ TEST(AudioMix, VoicesStartedBeforeTheDeviceOpensAreHeardOnceItDoes) {
         std::vector<std::string> log;
         SdlAudio audio(
             assets, [&log](const std::string& l) { log.push_back(l); }, true);
-        const VoiceId music = audio.Play({"music_menu"}, true, 1);
+        const platform::VoiceId music = audio.Play({"music_menu"}, true, 1);
         ASSERT_GT(music, 0);
         EXPECT_TRUE(audio.IsPlaying(music));
         EXPECT_FALSE(mix.written()) << "no device is open yet";

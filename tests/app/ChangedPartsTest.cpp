@@ -15,20 +15,20 @@ namespace {
 using namespace kittest;
 
 /// A square of half side `half` about (cx, cy), turned by `degrees`.
-Quad Turned(float cx, float cy, float half, float degrees) {
+platform::Quad Turned(float cx, float cy, float half, float degrees) {
     const float a = degrees * 3.14159265f / 180, c = std::cos(a) * half, s = std::sin(a) * half;
-    return {Vec2{cx - c + s, cy - s - c}, Vec2{cx + c + s, cy + s - c},
-            Vec2{cx + c - s, cy + s + c}, Vec2{cx - c - s, cy - s + c}};
+    return {base::Vec2{cx - c + s, cy - s - c}, base::Vec2{cx + c + s, cy + s - c},
+            base::Vec2{cx + c - s, cy + s + c}, base::Vec2{cx - c - s, cy - s + c}};
 }
 
 /// Paper and a panel that never change, under whatever moves.
-void Backdrop(Renderer& r) {
-    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, Color::White(), false});
-    r.DrawQuad({Box(20, 20, 280, 200), {"shape:panel"}, Color{255, 240, 200, 255}, false});
+void Backdrop(platform::Renderer& r) {
+    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, base::Color::White(), false});
+    r.DrawQuad({Box(20, 20, 280, 200), {"shape:panel"}, base::Color{255, 240, 200, 255}, false});
 }
 
 TEST(ChangedParts, AFrameDrawnInPartsLooksAsTheSameFrameDrawnWhole) {
-    using Scene = std::function<void(Renderer&, float)>;
+    using Scene = std::function<void(platform::Renderer&, float)>;
     struct Case {
         const char* name;
         Scene scene;
@@ -36,13 +36,15 @@ TEST(ChangedParts, AFrameDrawnInPartsLooksAsTheSameFrameDrawnWhole) {
     };
     const std::vector<Case> cases{
         {"an emoji sliding over the panel",
-         [](Renderer& r, float f) {
-             r.DrawQuad({Box(30 + 9 * f, 60, 90 + 9 * f, 120), {"emoji:🍌"}, Color::White(), true});
+         [](platform::Renderer& r, float f) {
+             r.DrawQuad(
+                 {Box(30 + 9 * f, 60, 90 + 9 * f, 120), {"emoji:🍌"}, base::Color::White(), true});
          },
          0.35},
         {"confetti turning and falling",
-         [](Renderer& r, float f) {
-             const Color colours[] = {{238, 82, 83, 255}, {84, 160, 255, 255}, {72, 199, 142, 255}};
+         [](platform::Renderer& r, float f) {
+             const base::Color colours[] = {
+                 {238, 82, 83, 255}, {84, 160, 255, 255}, {72, 199, 142, 255}};
              for (int i = 0; i < 6; ++i)
                  r.DrawQuad({Turned(40 + 40 * static_cast<float>(i), 260 - 6 * f, 8,
                                     f * 17 + static_cast<float>(i) * 40),
@@ -52,31 +54,34 @@ TEST(ChangedParts, AFrameDrawnInPartsLooksAsTheSameFrameDrawnWhole) {
          },
          0.5},
         {"a turned card standing still as an emoji slides across a corner of it",
-         [](Renderer& r, float f) {
+         [](platform::Renderer& r, float f) {
+             r.DrawQuad({Turned(150, 110, 60, 20),
+                         {"shape:panel"},
+                         base::Color{255, 200, 120, 128},
+                         false});
              r.DrawQuad(
-                 {Turned(150, 110, 60, 20), {"shape:panel"}, Color{255, 200, 120, 128}, false});
-             r.DrawQuad({Box(20 + 8 * f, 40, 60 + 8 * f, 80), {"emoji:🍌"}, Color::White(), true});
+                 {Box(20 + 8 * f, 40, 60 + 8 * f, 80), {"emoji:🍌"}, base::Color::White(), true});
          },
          0.5},
         {"a button shaking, drawn by stand-ins",
-         [](Renderer& r, float f) {
+         [](platform::Renderer& r, float f) {
              const float half = 40 + 8 * std::sin(f * 1.7f);
              r.DrawQuad({Box(150 - half, 100 - half / 2, 150 + half, 100 + half / 2),
                          {"shape:button"},
-                         Color{84, 160, 255, 255},
+                         base::Color{84, 160, 255, 255},
                          false});
          },
          0.5},
         {"a word scrolling inside a clip",
-         [](Renderer& r, float f) {
+         [](platform::Renderer& r, float f) {
              r.DrawText({Box(40 + 5 * f, 130, 240 + 5 * f, 180),
                          "Lanjut",
                          {"bold"},
                          36,
-                         Color{60, 60, 60, 255},
-                         TextAlign::Center,
+                         base::Color{60, 60, 60, 255},
+                         platform::TextAlign::Center,
                          false,
-                         Rect{60, 120, 180, 70}});
+                         base::Rect{60, 120, 180, 70}});
          },
          0.35},
     };
@@ -85,7 +90,7 @@ TEST(ChangedParts, AFrameDrawnInPartsLooksAsTheSameFrameDrawnWhole) {
         KitScreen parts, whole;
         double mostRedrawn = 0;
         for (int frame = 0; frame < 12; ++frame) {
-            const auto draw = [&](Renderer& r) {
+            const auto draw = [&](platform::Renderer& r) {
                 Backdrop(r);
                 c.scene(r, static_cast<float>(frame));
             };
@@ -102,18 +107,19 @@ TEST(ChangedParts, AFrameDrawnInPartsLooksAsTheSameFrameDrawnWhole) {
 // A frame needing many new pictures is shown once they are all painted, a few a frame (here
 // one: no time to spare), the screen holding the frame before meanwhile.
 TEST(PaintBudget, NewPicturesArePaintedOverFramesWhileTheScreenHolds) {
-    const auto menu = [](Renderer& r) { Backdrop(r); };
-    const auto level = [](Renderer& r) {
+    const auto menu = [](platform::Renderer& r) { Backdrop(r); };
+    const auto level = [](platform::Renderer& r) {
         Backdrop(r);
-        r.DrawQuad({Box(30, 40, 140, 100), {"shape:button"}, Color{84, 160, 255, 255}, false});
+        r.DrawQuad(
+            {Box(30, 40, 140, 100), {"shape:button"}, base::Color{84, 160, 255, 255}, false});
         r.DrawText({Box(30, 40, 140, 100),
                     "Lanjut",
                     {"bold"},
                     30,
-                    Color::White(),
-                    TextAlign::Center,
+                    base::Color::White(),
+                    platform::TextAlign::Center,
                     false});
-        r.DrawQuad({Box(160, 40, 260, 140), {"emoji:🐘"}, Color::White(), true});
+        r.DrawQuad({Box(160, 40, 260, 140), {"emoji:🐘"}, base::Color::White(), true});
     };
     KitScreen screen;
     screen.renderer().PaintAtMostPerFrame(std::chrono::nanoseconds(0));

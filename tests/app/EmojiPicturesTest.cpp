@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 /// A source file with some emoji, painted into ROOT/emoji by the tool.
 class EmojiPicturesTest : public ::testing::Test {

@@ -31,7 +31,7 @@ class FirstScene : public harness::FreshLaunchTest, public ::testing::WithParamI
 
 TEST_P(FirstScene, StartsByTheOneRule) {
     const Case& c = GetParam();
-    engine::headless::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     const auto engine = StartGame(platform.Wire(), c.start);
     ASSERT_NE(engine, nullptr);
     ASSERT_NE(engine->scene(), nullptr);

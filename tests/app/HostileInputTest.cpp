@@ -162,7 +162,7 @@ std::string HugeHeader() {
 std::string TallPicture() {
     const fs::path file = fs::temp_directory_path() / ("tall-" + std::to_string(getpid()) + ".png");
     std::string why;
-    engine::sdl::WritePngArgb(file.string(), engine::sdl::Pixels(64, 4000, 0xFF3080C0u), why);
+    platform::sdl::WritePngArgb(file.string(), platform::sdl::Pixels(64, 4000, 0xFF3080C0u), why);
     const std::string bytes = ReadFile(file.string());
     fs::remove(file);
     return bytes;

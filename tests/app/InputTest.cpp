@@ -11,20 +11,19 @@
 
 namespace {
 
-using namespace engine;
-using engine::sdl::PhoneKey;
-using engine::sdl::SimulatedPhone;
-using engine::sdl::WheelPinch;
+using platform::sdl::PhoneKey;
+using platform::sdl::SimulatedPhone;
+using platform::sdl::WheelPinch;
 using namespace Wobblewit::App;
 
-Vec3 HoldFor(SimulatedPhone& phone, double seconds) {
-    Vec3 g;
+base::Vec3 HoldFor(SimulatedPhone& phone, double seconds) {
+    base::Vec3 g;
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
         g = phone.Step(1.f / 60);
     return g;
 }
 
-float SquaredLength(Vec3 g) {
+float SquaredLength(base::Vec3 g) {
     return g.x * g.x + g.y * g.y + g.z * g.z;
 }
 
@@ -32,24 +31,24 @@ TEST(SimulatedPhone, KeysReachTheReadingsTheMotionLevelsWaitFor) {
     struct Case {
         const char* what;
         PhoneKey key;
-        std::function<bool(Vec3)> reached;
+        std::function<bool(base::Vec3)> reached;
     };
     const std::vector<Case> cases{
         {"Right tilts toward the right edge", PhoneKey::TiltRight,
-         [](Vec3 g) { return g.x > 0.55f && g.x < 0.65f; }},
+         [](base::Vec3 g) { return g.x > 0.55f && g.x < 0.65f; }},
         {"Left tilts toward the left edge", PhoneKey::TiltLeft,
-         [](Vec3 g) { return g.x < -0.55f && g.x > -0.65f; }},
-        {"Up pours past 1 g", PhoneKey::Pour, [](Vec3 g) { return g.x > 1.f; }},
-        {"B turns it upside down", PhoneKey::UpsideDown, [](Vec3 g) { return g.y > 0.9f; }},
+         [](base::Vec3 g) { return g.x < -0.55f && g.x > -0.65f; }},
+        {"Up pours past 1 g", PhoneKey::Pour, [](base::Vec3 g) { return g.x > 1.f; }},
+        {"B turns it upside down", PhoneKey::UpsideDown, [](base::Vec3 g) { return g.y > 0.9f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SimulatedPhone phone;
-        EXPECT_EQ(phone.Step(1.f / 60), (Vec3{0, -1, 0}));
+        EXPECT_EQ(phone.Step(1.f / 60), (base::Vec3{0, -1, 0}));
         phone.SetHeld(c.key, true);
         EXPECT_TRUE(c.reached(HoldFor(phone, 0.5)));
         phone.SetHeld(c.key, false);
-        const Vec3 rest = HoldFor(phone, 1);
+        const base::Vec3 rest = HoldFor(phone, 1);
         EXPECT_NEAR(rest.x, 0, 0.01);
         EXPECT_NEAR(rest.y, -1, 0.01);
     }
@@ -75,9 +74,9 @@ TEST(WheelPinch, ANotchSpreadsTwoFingersAboutThePointerThenLiftsThem) {
         ((fingers[0].position - fingers[0].delta) - (fingers[1].position - fingers[1].delta))
             .Length();
     EXPECT_FLOAT_EQ(now - before, WheelPinch::kPerNotch);
-    EXPECT_EQ((fingers[0].position + fingers[1].position) / 2, (Vec2{200, 300}));
+    EXPECT_EQ((fingers[0].position + fingers[1].position) / 2, (base::Vec2{200, 300}));
     // Held still, the fingers stay; a moment later they are lifted.
-    EXPECT_EQ(pinch.Step(1.f / 60)[0].delta, (Vec2{0, 0}));
+    EXPECT_EQ(pinch.Step(1.f / 60)[0].delta, (base::Vec2{0, 0}));
     for (int i = 0; i < 30; ++i)
         pinch.Step(1.f / 60);
     EXPECT_TRUE(pinch.Step(1.f / 60).empty());
@@ -105,13 +104,13 @@ TEST(InputScript, ReadsEveryKindOfStep) {
     EXPECT_EQ(s[1].target.path, "Canvas/Levels/Pencet Sembarang/Btn");
     EXPECT_EQ(s[2].kind, StepKind::Drag);
     EXPECT_TRUE(s[2].to.onCanvas);
-    EXPECT_EQ(s[2].to.canvas, (Vec2{-120, 340.5f}));
+    EXPECT_EQ(s[2].to.canvas, (base::Vec2{-120, 340.5f}));
     EXPECT_FLOAT_EQ(s[2].seconds, 0.8f);
     EXPECT_TRUE(s[3].target.onCanvas);
     EXPECT_FLOAT_EQ(s[4].toDistance, 350);
     EXPECT_EQ(s[5].text, "b");
     EXPECT_EQ(s[6].text, "halo dunia # kept as typed");
-    EXPECT_EQ(s[7].motion, (Vec3{0, 1, 0}));
+    EXPECT_EQ(s[7].motion, (base::Vec3{0, 1, 0}));
     EXPECT_EQ(s[8].kind, StepKind::MotionOff);
     EXPECT_EQ(s[9].frames, 3);
     EXPECT_EQ(s[9].line, 11);

@@ -13,8 +13,7 @@
 
 namespace kittest {
 
-using namespace engine;
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 /// A 300 x 300 screen in memory with the game's renderer on it; with a picture folder, the
 /// renderer keeps its pictures there as the program does.
@@ -35,7 +34,7 @@ class KitScreen {
     }
     SdlRenderer& renderer() { return *renderer_; }
     /// A pixel with y up from the bottom, as the engine counts.
-    Color At(int x, int y) const {
+    base::Color At(int x, int y) const {
         const auto* row =
             static_cast<const Uint8*>(surface_->pixels) + (kSize - 1 - y) * surface_->pitch;
         const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
@@ -66,13 +65,14 @@ class KitScreen {
     std::unique_ptr<SdlRenderer> renderer_;
 };
 
-inline Quad Box(float x0, float y0, float x1, float y1) {
-    return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+inline platform::Quad Box(float x0, float y0, float x1, float y1) {
+    return {base::Vec2{x0, y0}, base::Vec2{x1, y0}, base::Vec2{x1, y1}, base::Vec2{x0, y1}};
 }
 
-inline void DrawFrames(KitScreen& screen, int frames, const std::function<void(Renderer&)>& draw) {
+inline void DrawFrames(KitScreen& screen, int frames,
+                       const std::function<void(platform::Renderer&)>& draw) {
     for (int i = 0; i < frames; ++i) {
-        screen.renderer().BeginFrame(Color::White());
+        screen.renderer().BeginFrame(base::Color::White());
         draw(screen.renderer());
         screen.renderer().EndFrame();
     }

@@ -12,8 +12,7 @@
 
 namespace {
 
-using namespace engine;
-using namespace engine::sdl;
+using namespace platform::sdl;
 using kittest::Box;
 using kittest::DrawFrames;
 using kittest::KitScreen;
@@ -22,34 +21,35 @@ TEST(Kit, UnknownPicturesShowThePlaceholderAndLogOnce) {
     for (const char* key : {"emoji:nothing", "shape:hexagon", "sparkle"}) {
         SCOPED_TRACE(key);
         KitScreen screen;
-        DrawFrames(screen, 3, [&](Renderer& r) {
-            r.DrawQuad({Box(50, 50, 250, 250), {key}, Color::White(), false});
+        DrawFrames(screen, 3, [&](platform::Renderer& r) {
+            r.DrawQuad({Box(50, 50, 250, 250), {key}, base::Color::White(), false});
         });
         EXPECT_EQ(screen.CountLog("no picture for sprite key"), 1);
         // Magenta and white checks, never a plain colour of the game.
         bool magenta = false;
         for (int x = 60; x < 240; x += 10)
-            magenta = magenta || screen.At(x, 125) == Color{255, 0, 255, 255};
+            magenta = magenta || screen.At(x, 125) == base::Color{255, 0, 255, 255};
         EXPECT_TRUE(magenta);
     }
 }
 
 TEST(Kit, ShapesAreTintedWithAnInkOutlineAndEmojiKeepTheirColours) {
     KitScreen screen;
-    DrawFrames(screen, 1, [](Renderer& r) {
-        r.DrawQuad({Box(20, 20, 140, 140), {"shape:circle"}, Color{84, 160, 255, 255}, false});
-        r.DrawQuad({Box(160, 160, 280, 280), {"emoji:🟥"}, Color::White(), true});
-        r.DrawQuad({Box(160, 20, 280, 140), {}, Color{0, 200, 0, 255}, false});
+    DrawFrames(screen, 1, [](platform::Renderer& r) {
+        r.DrawQuad(
+            {Box(20, 20, 140, 140), {"shape:circle"}, base::Color{84, 160, 255, 255}, false});
+        r.DrawQuad({Box(160, 160, 280, 280), {"emoji:🟥"}, base::Color::White(), true});
+        r.DrawQuad({Box(160, 20, 280, 140), {}, base::Color{0, 200, 0, 255}, false});
     });
-    EXPECT_EQ(screen.At(80, 80), (Color{84, 160, 255, 255})); // the body takes the tint
-    int darkest = 255 * 3;                                    // the line round it is dark ink
+    EXPECT_EQ(screen.At(80, 80), (base::Color{84, 160, 255, 255})); // the body takes the tint
+    int darkest = 255 * 3;                                          // the line round it is dark ink
     for (int y = 130; y < 150; ++y)
         darkest = std::min(darkest, screen.At(80, y).r + screen.At(80, y).g + screen.At(80, y).b);
     EXPECT_LT(darkest, 300);
-    const Color emoji = screen.At(220, 220);
+    const base::Color emoji = screen.At(220, 220);
     EXPECT_GT(emoji.r, 180);
     EXPECT_LT(emoji.g, 90);
-    EXPECT_EQ(screen.At(220, 80), (Color{0, 200, 0, 255})); // no sprite: a plain rectangle
+    EXPECT_EQ(screen.At(220, 80), (base::Color{0, 200, 0, 255})); // no sprite: a plain rectangle
     EXPECT_TRUE(screen.log.empty());
 }
 
@@ -58,14 +58,15 @@ TEST(Kit, ShapesAreTintedWithAnInkOutlineAndEmojiKeepTheirColours) {
 TEST(Kit, PlainQuadsBlendOverWhatIsBelowAndCoverTheirPixels) {
     struct Case {
         const char* name;
-        Quad corners;
-        Color color;
-        Color inside;                   ///< at (60, 40)
+        platform::Quad corners;
+        base::Color color;
+        base::Color inside;                      ///< at (60, 40)
         std::vector<std::array<int, 2>> in, out; ///< pixels just inside and just outside
     };
-    const Color black{0, 0, 0, 255}, halfBlack{0, 0, 0, 128}, halfGrey{127, 127, 127, 255};
+    const base::Color black{0, 0, 0, 255}, halfBlack{0, 0, 0, 128}, halfGrey{127, 127, 127, 255};
     // A square turned 45 degrees about (60, 40), half its diagonal 30.
-    const Quad diamond{Vec2{60, 10}, Vec2{90, 40}, Vec2{60, 70}, Vec2{30, 40}};
+    const platform::Quad diamond{base::Vec2{60, 10}, base::Vec2{90, 40}, base::Vec2{60, 70},
+                                 base::Vec2{30, 40}};
     const std::vector<Case> cases{
         {"upright, opaque, edges off the pixel grid", Box(20.4f, 20.4f, 100.6f, 60.6f), black,
          black, {{20, 20}, {100, 60}}, {{19, 40}, {101, 40}, {60, 19}, {60, 61}}},
@@ -77,14 +78,16 @@ TEST(Kit, PlainQuadsBlendOverWhatIsBelowAndCoverTheirPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KitScreen screen;
-        DrawFrames(screen, 1, [&](Renderer& r) { r.DrawQuad({c.corners, {}, c.color, false}); });
-        const Color at = screen.At(60, 40);
+        DrawFrames(screen, 1, [&](platform::Renderer& r) {
+            r.DrawQuad({c.corners, {}, c.color, false});
+        });
+        const base::Color at = screen.At(60, 40);
         EXPECT_NEAR(at.r, c.inside.r, 1);
         EXPECT_EQ(at.r, at.b);
         for (const auto& [x, y] : c.in)
             EXPECT_LT(screen.At(x, y).r, 200) << x << "," << y;
         for (const auto& [x, y] : c.out)
-            EXPECT_EQ(screen.At(x, y), Color::White()) << x << "," << y;
+            EXPECT_EQ(screen.At(x, y), base::Color::White()) << x << "," << y;
     }
 }
 
@@ -105,11 +108,11 @@ TEST(Kit, WobbleDrawingsLeanTheirOwnWayAboutTheirPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         KitScreen screen;
-        DrawFrames(screen, 1, [&](Renderer& r) {
-            r.DrawQuad({Box(50, 50, 250, 250), {c.key}, Color::White(), true});
+        DrawFrames(screen, 1, [&](platform::Renderer& r) {
+            r.DrawQuad({Box(50, 50, 250, 250), {c.key}, base::Color::White(), true});
         });
         const auto red = [&](int x, int y) {
-            const Color p = screen.At(x, y);
+            const base::Color p = screen.At(x, y);
             return p.r > 150 && p.g < 110 && p.b < 110;
         };
         const auto bottomAt = [&](int x) {
@@ -130,21 +133,22 @@ TEST(Kit, WobbleDrawingsLeanTheirOwnWayAboutTheirPlace) {
 
 TEST(Kit, TextIsPaintedOnceWhileItStaysTheSame) {
     KitScreen screen;
-    TextCommand label{Box(10, 100, 290, 200), "Halo 🟥",       {"main"}, 40,
-                      Color::Black(),         TextAlign::Center, true};
-    DrawFrames(screen, 5, [&](Renderer& r) { r.DrawText(label); });
+    platform::TextCommand label{
+        Box(10, 100, 290, 200),      "Halo 🟥", {"main"}, 40, base::Color::Black(),
+        platform::TextAlign::Center, true};
+    DrawFrames(screen, 5, [&](platform::Renderer& r) { r.DrawText(label); });
     EXPECT_EQ(screen.renderer().textsPainted(), 1u);
     bool ink = false, red = false;
     for (int x = 10; x < 290; ++x)
         for (int y = 100; y < 200; y += 2) {
-            const Color c = screen.At(x, y);
+            const base::Color c = screen.At(x, y);
             ink = ink || (c.r < 60 && c.g < 60 && c.b < 60);
             red = red || (c.r > 180 && c.g < 80 && c.b < 80);
         }
     EXPECT_TRUE(ink) << "the letters are drawn";
     EXPECT_TRUE(red) << "the emoji in the text is drawn in colour";
     label.text = "Halo lagi";
-    DrawFrames(screen, 2, [&](Renderer& r) { r.DrawText(label); });
+    DrawFrames(screen, 2, [&](platform::Renderer& r) { r.DrawText(label); });
     EXPECT_EQ(screen.renderer().textsPainted(), 2u);
 }
 
@@ -172,24 +176,25 @@ TEST(Kit, ASquashedTextKeepsItsLinesAndIsStretched) {
         return ink;
     };
     const auto label = [](float halfWidth, float squash) {
-        return TextCommand{Box(150 - halfWidth, 60, 150 + halfWidth, 240),
-                           "kamu pinter juga ternyata",
-                           {"main"},
-                           40,
-                           Color::Black(),
-                           TextAlign::Center,
-                           true,
-                           std::nullopt,
-                           squash};
+        return platform::TextCommand{Box(150 - halfWidth, 60, 150 + halfWidth, 240),
+                                     "kamu pinter juga ternyata",
+                                     {"main"},
+                                     40,
+                                     base::Color::Black(),
+                                     platform::TextAlign::Center,
+                                     true,
+                                     std::nullopt,
+                                     squash};
     };
     KitScreen rest;
-    DrawFrames(rest, 1, [&](Renderer& r) { r.DrawText(label(110, 1)); });
+    DrawFrames(rest, 1, [&](platform::Renderer& r) { r.DrawText(label(110, 1)); });
     const Ink atRest = inkOf(rest);
     ASSERT_EQ(atRest.lines, 3);
     KitScreen squashed;
     for (int frame = 0; frame <= 12; ++frame) {
         const float squash = 1 - 0.4f * static_cast<float>(frame) / 12;
-        DrawFrames(squashed, 1, [&](Renderer& r) { r.DrawText(label(110 * squash, squash)); });
+        DrawFrames(squashed, 1,
+                   [&](platform::Renderer& r) { r.DrawText(label(110 * squash, squash)); });
     }
     const Ink narrow = inkOf(squashed);
     EXPECT_EQ(narrow.lines, atRest.lines);
@@ -235,16 +240,20 @@ TEST(TextLayout, BreaksAtNewLinesAndSpacesWithinTheWidth) {
 
 TEST(QuadFrame, TurnsAndMirrorsAsTheEngineDrewIt) {
     struct Case {
-        Quad corners;
+        platform::Quad corners;
         double angle;
         SDL_RendererFlip flip;
     };
     const std::vector<Case> cases{
         {Box(0, 0, 100, 50), 0, SDL_FLIP_NONE},
         // Turned a quarter anticlockwise (y up): SDL counts clockwise on a top-down screen.
-        {{Vec2{100, 0}, Vec2{100, 100}, Vec2{50, 100}, Vec2{50, 0}}, -90, SDL_FLIP_NONE},
+        {{base::Vec2{100, 0}, base::Vec2{100, 100}, base::Vec2{50, 100}, base::Vec2{50, 0}},
+         -90,
+         SDL_FLIP_NONE},
         // Mirrored left to right (a negative x scale).
-        {{Vec2{100, 0}, Vec2{0, 0}, Vec2{0, 50}, Vec2{100, 50}}, 0, SDL_FLIP_HORIZONTAL},
+        {{base::Vec2{100, 0}, base::Vec2{0, 0}, base::Vec2{0, 50}, base::Vec2{100, 50}},
+         0,
+         SDL_FLIP_HORIZONTAL},
     };
     for (const Case& c : cases) {
         const QuadFrame frame(c.corners, 200);
@@ -264,36 +273,36 @@ TEST(Kit, RunawaySizesAndTextsAreDrawnSafely) {
     KitScreen screen;
     const float nan = std::nanf("");
     const std::string longText(20000, 'a');
-    DrawFrames(screen, 2, [&](Renderer& r) {
-        r.DrawQuad({Box(nan, nan, nan, nan), {"shape:panel"}, Color::White(), false});
-        r.DrawQuad({Box(-5e6f, -5e6f, 5e6f, 5e6f), {"shape:panel"}, Color::White(), false});
+    DrawFrames(screen, 2, [&](platform::Renderer& r) {
+        r.DrawQuad({Box(nan, nan, nan, nan), {"shape:panel"}, base::Color::White(), false});
+        r.DrawQuad({Box(-5e6f, -5e6f, 5e6f, 5e6f), {"shape:panel"}, base::Color::White(), false});
         r.DrawText({Box(0, 0, 300, 300),
                     longText,
                     {"main"},
                     40,
-                    Color::Black(),
-                    TextAlign::Center,
+                    base::Color::Black(),
+                    platform::TextAlign::Center,
                     false});
         r.DrawText({Box(0, 0, 300, 300),
                     longText,
                     {"wobble2"},
                     40,
-                    Color::Black(),
-                    TextAlign::Center,
+                    base::Color::Black(),
+                    platform::TextAlign::Center,
                     true});
         r.DrawText({Box(0, 0, 300, 300),
                     "\xff\xfe broken \xc3",
                     {"nosuchfont"},
                     nan,
-                    Color::Black(),
-                    TextAlign::Center,
+                    base::Color::Black(),
+                    platform::TextAlign::Center,
                     true});
         r.DrawText({Box(0, 0, 300, 300),
                     "\xff\xfe broken \xc3",
                     {"nosuchfont"},
                     30,
-                    Color::Black(),
-                    TextAlign::Center,
+                    base::Color::Black(),
+                    platform::TextAlign::Center,
                     true});
     });
     EXPECT_EQ(screen.CountLog("no font named \"nosuchfont\""), 1);

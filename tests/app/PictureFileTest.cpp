@@ -176,10 +176,15 @@ TEST(PictureFile, AFileOfAnotherVersionOrByteOrderIsRefusedBeforeAnyRoomIsMade) 
     }
 }
 
-void DrawScene(Renderer& r) {
-    r.DrawQuad({Box(10, 10, 290, 150), {"shape:panel"}, Color{255, 240, 200, 255}, false});
-    r.DrawText(
-        {Box(30, 170, 200, 260), "Lanjut", {"bold"}, 36, Color::White(), TextAlign::Center, false});
+void DrawScene(platform::Renderer& r) {
+    r.DrawQuad({Box(10, 10, 290, 150), {"shape:panel"}, base::Color{255, 240, 200, 255}, false});
+    r.DrawText({Box(30, 170, 200, 260),
+                "Lanjut",
+                {"bold"},
+                36,
+                base::Color::White(),
+                platform::TextAlign::Center,
+                false});
 }
 
 std::vector<fs::path> KeptFiles(const std::string& folder) {
@@ -236,8 +241,8 @@ TEST(ShapeKeys, AShapeIsKeptUnderItsNameNotItsNumber) {
     apptest::ScratchDir dir;
     {
         KitScreen screen(dir / "pictures");
-        DrawFrames(screen, 1, [](Renderer& r) {
-            r.DrawQuad({Box(10, 10, 290, 150), {"shape:ribbon#2"}, Color::White(), false});
+        DrawFrames(screen, 1, [](platform::Renderer& r) {
+            r.DrawQuad({Box(10, 10, 290, 150), {"shape:ribbon#2"}, base::Color::White(), false});
         });
     }
     const std::vector<fs::path> files = KeptFiles(dir / "pictures");

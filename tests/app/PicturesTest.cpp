@@ -27,13 +27,18 @@ using namespace kittest;
 namespace fs = std::filesystem;
 
 /// Paper under a panel, a button with a word on it, and an emoji: one picture of each kind.
-void DrawScene(Renderer& r) {
-    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, Color::White(), false});
-    r.DrawQuad({Box(10, 10, 290, 150), {"shape:panel"}, Color{255, 240, 200, 255}, false});
-    r.DrawQuad({Box(30, 170, 200, 260), {"shape:button#2"}, Color{84, 160, 255, 255}, false});
-    r.DrawText(
-        {Box(30, 170, 200, 260), "Lanjut", {"bold"}, 36, Color::White(), TextAlign::Center, false});
-    r.DrawQuad({Box(210, 180, 290, 260), {"emoji:🍌"}, Color::White(), true});
+void DrawScene(platform::Renderer& r) {
+    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, base::Color::White(), false});
+    r.DrawQuad({Box(10, 10, 290, 150), {"shape:panel"}, base::Color{255, 240, 200, 255}, false});
+    r.DrawQuad({Box(30, 170, 200, 260), {"shape:button#2"}, base::Color{84, 160, 255, 255}, false});
+    r.DrawText({Box(30, 170, 200, 260),
+                "Lanjut",
+                {"bold"},
+                36,
+                base::Color::White(),
+                platform::TextAlign::Center,
+                false});
+    r.DrawQuad({Box(210, 180, 290, 260), {"emoji:🍌"}, base::Color::White(), true});
 }
 
 std::vector<fs::path> KeptFiles(const std::string& folder) {
@@ -253,14 +258,14 @@ TEST(KeptPictures, AFolderThatCannotBeMadeKeepsNothingAndSaysSoOnce) {
 
 TEST(StillScreen, AFrameThatWouldDrawWhatIsShownIsNotDrawnAgain) {
     KitScreen screen;
-    Color tint{84, 160, 255, 255};
-    const auto draw = [&](Renderer& r) {
+    base::Color tint{84, 160, 255, 255};
+    const auto draw = [&](platform::Renderer& r) {
         r.DrawQuad({Box(20, 20, 140, 140), {"shape:circle"}, tint, false});
     };
     DrawFrames(screen, 5, draw);
     EXPECT_EQ(screen.renderer().framesPresented(), 1u);
     EXPECT_EQ(screen.At(80, 80), tint) << "the screen keeps the last frame drawn";
-    tint = Color{250, 90, 90, 255};
+    tint = base::Color{250, 90, 90, 255};
     DrawFrames(screen, 3, draw);
     EXPECT_EQ(screen.renderer().framesPresented(), 2u);
     EXPECT_EQ(screen.At(80, 80), tint);
@@ -294,10 +299,10 @@ TEST(MovingSizes, AMovingShapeIsPaintedAFewTimesAndExactlyOnceItHolds) {
          10},
     };
     const auto panel = [](std::array<float, 2> half) {
-        return [half](Renderer& r) {
+        return [half](platform::Renderer& r) {
             r.DrawQuad({Box(150 - half[0], 150 - half[1], 150 + half[0], 150 + half[1]),
                         {"shape:panel"},
-                        Color{255, 240, 200, 255},
+                        base::Color{255, 240, 200, 255},
                         false});
         };
     };
@@ -326,18 +331,18 @@ TEST(TextureLifetime, PicturesNotDrawnForAWhileAreLetGo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KitScreen screen;
-        DrawFrames(screen, 1, [&](Renderer& r) {
-            r.DrawQuad({Box(10, 10, 290, 290), {"shape:panel"}, Color::White(), false});
-            r.DrawQuad({Box(10, 10, 60, 60), {c.key}, Color::White(), false});
+        DrawFrames(screen, 1, [&](platform::Renderer& r) {
+            r.DrawQuad({Box(10, 10, 290, 290), {"shape:panel"}, base::Color::White(), false});
+            r.DrawQuad({Box(10, 10, 60, 60), {c.key}, base::Color::White(), false});
         });
         const size_t both = screen.renderer().shapeBytes();
         // Frames of the small one alone, each a little different so that each is drawn.
         for (int frame = 0; frame < 200; ++frame)
-            DrawFrames(screen, 1, [&](Renderer& r) {
+            DrawFrames(screen, 1, [&](platform::Renderer& r) {
                 const float grow = c.shaking ? 6 * std::sin(static_cast<float>(frame) * 2.1f) : 0;
                 r.DrawQuad({Box(10, 10, 60 + grow, 60 + grow),
                             {c.key},
-                            Color{255, 255, static_cast<Uint8>(frame), 255},
+                            base::Color{255, 255, static_cast<Uint8>(frame), 255},
                             false});
             });
         EXPECT_LT(screen.renderer().shapeBytes(), both / 4) << "the big panel was let go";
@@ -350,10 +355,10 @@ TEST(TextureLifetime, PicturesOfASquashGoSoonAfterIt) {
     KitScreen screen;
     // Each frame a little different in colour, so that each is drawn.
     const auto panel = [](float sx, float sy, Uint8 blue = 255) {
-        return [sx, sy, blue](Renderer& r) {
+        return [sx, sy, blue](platform::Renderer& r) {
             r.DrawQuad({Box(150 - 100 * sx, 150 - 60 * sy, 150 + 100 * sx, 150 + 60 * sy),
                         {"shape:panel"},
-                        Color{255, 255, blue, 255},
+                        base::Color{255, 255, blue, 255},
                         false});
         };
     };
@@ -377,13 +382,14 @@ TEST(TextureLifetime, EmojiPaintedFromTheFontLeaveNoGlyphsBehind) {
     KitScreen screen;
     DrawFrames(screen, 1, DrawScene); // the letter painter and the emoji font are open
     SdlBytesHeld held;
-    DrawFrames(screen, 1, [&](Renderer& r) {
+    DrawFrames(screen, 1, [&](platform::Renderer& r) {
         std::istringstream emoji("🍎 🐱 ⚽ 🎈 🍌 🐘 🚗 🌳 🏠 🐟 🍕 🎁 🔑 📱 🐶 🌙 🍉 🚲 "
                                  "🧊 "
                                  "🎸");
         float x = 0;
         for (std::string e; emoji >> e;) {
-            r.DrawQuad({Box(x, 0, x + 15, 15), {std::string("emoji:") + e}, Color::White(), true});
+            r.DrawQuad(
+                {Box(x, 0, x + 15, 15), {std::string("emoji:") + e}, base::Color::White(), true});
             x += 15;
         }
     });

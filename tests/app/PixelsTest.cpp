@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 /// Every pixel different, with every kind of alpha from clear to opaque.
 Pixels Pattern(int width, int height) {

@@ -13,17 +13,17 @@ namespace {
 using namespace kittest;
 namespace fs = std::filesystem;
 
-void DrawScene(Renderer& r) {
-    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, Color::White(), false});
-    r.DrawQuad({Box(30, 170, 200, 260), {"shape:button#2"}, Color{84, 160, 255, 255}, false});
+void DrawScene(platform::Renderer& r) {
+    r.DrawQuad({Box(0, 0, 300, 300), {"shape:paper"}, base::Color::White(), false});
+    r.DrawQuad({Box(30, 170, 200, 260), {"shape:button#2"}, base::Color{84, 160, 255, 255}, false});
     r.DrawText({Box(30, 170, 200, 260),
                 "Mainkan",
                 {"bold"},
                 36,
-                Color::White(),
-                TextAlign::Center,
+                base::Color::White(),
+                platform::TextAlign::Center,
                 false});
-    r.DrawQuad({Box(210, 180, 290, 260), {"emoji:🍌"}, Color::White(), true});
+    r.DrawQuad({Box(210, 180, 290, 260), {"emoji:🍌"}, base::Color::White(), true});
 }
 
 /// Names the folder of shipped pictures for the renderers made while it lives.

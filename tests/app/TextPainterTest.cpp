@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 /// All the ink of a picture: the sum of its alpha.
 double Ink(const Pixels& px) {
@@ -43,7 +43,7 @@ TEST(TextPainter, LettersKeptFromEarlierTextsPaintAsANewPainterPaintsThem) {
     const AssetLocator assets;
     std::vector<std::string> log;
     FontKit fonts(assets, [&](const std::string& line) { log.push_back(line); });
-    const engine::Color ink{0x34, 0x28, 0x30, 255}, other{255, 248, 236, 255};
+    const base::Color ink{0x34, 0x28, 0x30, 255}, other{255, 248, 236, 255};
     const TextStyle question{"wobble1", 60, 900, 0, ink};
     // Each painted first by the same painter: its letters are kept, in a size, a colour or a
     // face of their own, or just as the question wants them.

@@ -46,7 +46,7 @@ struct AnimatorFixture : ::testing::Test {
             anim = &obj->AddComponent<Animator>();
             AnimationClip lose{"Heart", 1.0f, false, {}, {}};
             lose.Position("", {{0, {0, 0, 0}}, {1, {100, -50, 0}}})
-                .Tint("", {{0, Color::White()}, {1, Color{255, 0, 0, 0}}})
+                .Tint("", {{0, base::Color::White()}, {1, base::Color{255, 0, 0, 0}}})
                 .Active("Drop", {{0, false}, {0.5f, true}})
                 .Event(0.25f, "BloodSound")
                 .Event(1.0f, "StopAnim");
@@ -58,15 +58,15 @@ struct AnimatorFixture : ::testing::Test {
         });
         h.Frames(1);
     }
-    Vec3 position() const { return obj->transform().localPosition; }
+    base::Vec3 position() const { return obj->transform().localPosition; }
 };
 
 TEST_F(AnimatorFixture, EventsCallExposedMethodsAtTheirTimes) {
     anim->Play("Heart", 0, 0); // sampled from frame 2 on
     h.Seconds(1.5);
     EXPECT_EQ(heart->calls, (std::vector<std::string>{"BloodSound@17", "StopAnim@62"}));
-    EXPECT_EQ(position(), (Vec3{100, -50, 0}));
-    EXPECT_EQ(obj->GetComponent<Image>()->color, (Color{255, 0, 0, 0}));
+    EXPECT_EQ(position(), (base::Vec3{100, -50, 0}));
+    EXPECT_EQ(obj->GetComponent<Image>()->color, (base::Color{255, 0, 0, 0}));
     EXPECT_FALSE(anim->enabled());
 }
 
@@ -86,7 +86,7 @@ TEST_F(AnimatorFixture, DisablingFreezesThePoseAndEnablingGoesOn) {
     anim->Play("Heart");
     h.Frames(1 + 12);
     anim->SetEnabled(false);
-    const Vec3 frozen = position();
+    const base::Vec3 frozen = position();
     h.Seconds(1);
     EXPECT_EQ(position(), frozen);
     EXPECT_TRUE(heart->calls.empty());
@@ -101,7 +101,7 @@ TEST_F(AnimatorFixture, PlayRestartsTheStateFromItsStart) {
     h.Seconds(0.6);
     anim->Play("Heart", 0, 0);
     h.Frames(1);
-    EXPECT_EQ(position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(position(), (base::Vec3{0, 0, 0}));
     EXPECT_FALSE(h.IsActive("Canvas/Heart/Drop"));
     h.Seconds(0.5);
     EXPECT_EQ(heart->calls.size(), 2u);

@@ -71,7 +71,7 @@ inline engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& n
 
 /// A box with an image (a raycast target) at a canvas position.
 inline engine::GameObject& MakeBox(engine::GameObject& parent, const std::string& name,
-                                   engine::Vec2 position, engine::Vec2 size = {200, 200}) {
+                                   base::Vec2 position, base::Vec2 size = {200, 200}) {
     engine::GameObject& box = parent.AddChild(name);
     box.transform().SetAnchoredPosition(position);
     box.transform().sizeDelta = size;

@@ -79,7 +79,7 @@ struct Screen : ::testing::Test {
     GameHarness h;
     int clicks = 0;
     Button* button = nullptr;
-    engine::Subscription countClicks;
+    base::Subscription countClicks;
 
     /// A canvas with a button ("Canvas/Button") that counts its clicks.
     void BuildButton(const std::function<void(Scene&, GameObject& canvas)>& more = {}) {
@@ -172,7 +172,7 @@ TEST_F(Screen, FullScreenCoverTakesEveryTapBelowIt) {
     BuildButton([](Scene&, GameObject& canvas) {
         auto& cover = canvas.AddChild("Cover");
         cover.transform().StretchToParent();
-        cover.AddComponent<Image>().color = Color::Clear();
+        cover.AddComponent<Image>().color = base::Color::Clear();
     });
     EXPECT_FALSE(h.Tap("Canvas/Button"));
     EXPECT_EQ(clicks, 0);
@@ -208,9 +208,9 @@ TEST_F(Screen, PressedTintShowsWhileThePointerIsDownOverTheButton) {
     const Image& image = *h.Get("Canvas/Button").GetComponent<Image>();
     h.PointerDown(h.ScreenCenterOf(h.Get("Canvas/Button")));
     EXPECT_EQ(image.tint, Button::kPressedTint);
-    EXPECT_EQ(image.color, Color::White()); // the game's own colour stays
+    EXPECT_EQ(image.color, base::Color::White()); // the game's own colour stays
     h.PointerMove(h.CanvasToScreen({0, 600}));
-    EXPECT_EQ(image.tint, Color::White());
+    EXPECT_EQ(image.tint, base::Color::White());
     h.PointerUp();
     EXPECT_EQ(clicks, 0); // released off the button
 }
@@ -218,7 +218,7 @@ TEST_F(Screen, PressedTintShowsWhileThePointerIsDownOverTheButton) {
 TEST_F(Screen, SlidingOffAndBackReportsLeaveAndEnterWhilePressed) {
     BuildButton(
         [&](Scene&, GameObject& canvas) { canvas.Find("Button")->AddComponent<Probe>(trace); });
-    const Vec2 on = h.ScreenCenterOf(h.Get("Canvas/Button"));
+    const base::Vec2 on = h.ScreenCenterOf(h.Get("Canvas/Button"));
     h.PointerDown(on);
     h.PointerMove(h.CanvasToScreen({0, 600}));
     h.PointerMove(on);
@@ -261,17 +261,17 @@ struct Drag : Screen {
         });
         from = h.ScreenCenterOf(h.Get("Canvas/Item"));
     }
-    Vec2 from;
+    base::Vec2 from;
 };
 
 TEST_F(Drag, MovingPastTheThresholdStartsADragAndSuppressesTheClick) {
     h.PointerDown(from);
-    h.PointerMove(from + Vec2{6, 0});
-    h.PointerMove(from + Vec2{9, 0});
+    h.PointerMove(from + base::Vec2{6, 0});
+    h.PointerMove(from + base::Vec2{9, 0});
     EXPECT_TRUE(Only(trace, "BeginDrag").empty());
-    h.PointerMove(from + Vec2{11, 0});
+    h.PointerMove(from + base::Vec2{11, 0});
     const std::string frame = "@" + std::to_string(Time::frameCount());
-    h.PointerMove(from + Vec2{40, 30});
+    h.PointerMove(from + base::Vec2{40, 30});
     h.PointerUp();
     Trace expected{"Item.BeginDrag" + frame, "Item.Drag" + frame};
     Trace drags;
@@ -288,7 +288,7 @@ TEST_F(Drag, MovingPastTheThresholdStartsADragAndSuppressesTheClick) {
 TEST_F(Drag, APressThatStaysWithinTheThresholdIsATap) {
     h.PointerDown(from);
     h.Seconds(0.5);
-    h.PointerMove(from + Vec2{5, -5});
+    h.PointerMove(from + base::Vec2{5, -5});
     h.PointerUp();
     EXPECT_TRUE(Only(trace, "BeginDrag").empty());
     EXPECT_TRUE(Only(trace, "Drag").empty());
@@ -297,9 +297,9 @@ TEST_F(Drag, APressThatStaysWithinTheThresholdIsATap) {
 
 TEST_F(Drag, AnObjectDeactivatedMidDragGetsNoEnd) {
     h.PointerDown(from);
-    h.PointerMove(from + Vec2{0, 50});
+    h.PointerMove(from + base::Vec2{0, 50});
     h.Get("Canvas/Item").SetActive(false);
-    h.PointerMove(from + Vec2{0, 100});
+    h.PointerMove(from + base::Vec2{0, 100});
     h.PointerUp();
     EXPECT_EQ(Only(trace, "BeginDrag").size(), 1u);
     EXPECT_EQ(Only(trace, "Drag").size(), 1u);
@@ -333,7 +333,8 @@ TEST(EventSystem, CanvasWithAHigherSortingOrderIsOnTop) {
 }
 
 TEST(EventSystem, TapsLandOnTheirTargetsOnAnyScreenShape) {
-    for (Vec2 screen : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{1200, 1600}}) {
+    for (base::Vec2 screen :
+         {base::Vec2{540, 960}, base::Vec2{1080, 2400}, base::Vec2{1200, 1600}}) {
         Trace trace;
         GameHarness h(screen);
         h.Build([&](Scene& s) {

@@ -15,7 +15,7 @@ namespace {
 /// A text field with its label and hint, and a button beside it to tap away to.
 struct Field : ::testing::Test {
     std::vector<std::string> changes;
-    engine::Subscription recordChanges;
+    base::Subscription recordChanges;
     GameHarness h;
     InputField* field = nullptr;
 

@@ -12,9 +12,9 @@ namespace {
 class InputWatcher : public Behaviour {
   public:
     int backFrames = 0;
-    Vec3 acceleration;
+    base::Vec3 acceleration;
     int touches = 0;
-    TouchPoint firstTouch;
+    platform::TouchPoint firstTouch;
 
   protected:
     void Update() override {
@@ -46,30 +46,30 @@ TEST_F(InputFixture, BackKeyCountsInTheFrameItWasPressedOnly) {
 
 TEST_F(InputFixture, ThePhoneReadsUprightUntilItMovesAndKeepsItsPose) {
     h.Frames(1);
-    EXPECT_EQ(watcher->acceleration, (Vec3{0, -1, 0}));
+    EXPECT_EQ(watcher->acceleration, (base::Vec3{0, -1, 0}));
     h.SetAcceleration({0.9f, -0.3f, 0});
     h.Frames(10);
-    EXPECT_EQ(watcher->acceleration, (Vec3{0.9f, -0.3f, 0}));
+    EXPECT_EQ(watcher->acceleration, (base::Vec3{0.9f, -0.3f, 0}));
 }
 
 TEST_F(InputFixture, TouchesCarryTheirMovementForOneFrame) {
     h.SetTouches({{100, 200}, {300, 200}});
     EXPECT_EQ(watcher->touches, 2);
     h.SetTouches({{110, 190}, {300, 200}});
-    EXPECT_EQ(watcher->firstTouch.position, (Vec2{110, 190}));
-    EXPECT_EQ(watcher->firstTouch.delta, (Vec2{10, -10}));
+    EXPECT_EQ(watcher->firstTouch.position, (base::Vec2{110, 190}));
+    EXPECT_EQ(watcher->firstTouch.delta, (base::Vec2{10, -10}));
     h.Frames(1);
     EXPECT_EQ(watcher->touches, 2);
-    EXPECT_EQ(watcher->firstTouch.delta, (Vec2{0, 0}));
+    EXPECT_EQ(watcher->firstTouch.delta, (base::Vec2{0, 0}));
     h.SetTouches({});
     EXPECT_EQ(watcher->touches, 0);
-    EXPECT_EQ(Input::GetTouch(3).position, (Vec2{0, 0})); // no such finger: an empty touch
+    EXPECT_EQ(Input::GetTouch(3).position, (base::Vec2{0, 0})); // no such finger: an empty touch
 }
 
 TEST_F(InputFixture, PointerPositionStaysWhereTheFingerWasLifted) {
     h.TapScreen({250, 400});
     h.Frames(2);
-    EXPECT_EQ(Input::mousePosition(), (Vec2{250, 400}));
+    EXPECT_EQ(Input::mousePosition(), (base::Vec2{250, 400}));
 }
 
 } // namespace

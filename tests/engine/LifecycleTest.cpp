@@ -167,7 +167,7 @@ TEST_P(StartTiming, StartRunsBeforeTheFirstUpdateInTheFrameTheUpdatePhaseIsReach
     GameHarness h;
     Shower* shower = nullptr;
     FirstFrames* shown = nullptr;
-    engine::Subscription showOnClick;
+    base::Subscription showOnClick;
     h.Build([&](Scene& s) {
         auto& canvas = enginetest::MakeCanvas(s);
         shower = &canvas.AddComponent<Shower>();

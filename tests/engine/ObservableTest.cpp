@@ -38,7 +38,7 @@ TEST(Observable, NotificationArrivesBeforeTheSetReturns) {
 TEST(Observable, SubscribingAndUnsubscribingInsideANotificationIsSafe) {
     ReactiveProperty<bool> paused(false);
     std::vector<std::string> calls;
-    Subscription first, second, late;
+    base::Subscription first, second, late;
     first = paused.Subscribe([&](bool v) {
         calls.push_back("first " + std::to_string(v));
         if (!v) return;
@@ -64,9 +64,9 @@ TEST(Observable, ASetInsideANotificationWinsOverTheOlderValue) {
 }
 
 TEST(Observable, SignalListenerMayEndItsOwnSubscription) {
-    Signal<> clicks;
+    base::Signal<> clicks;
     int heard = 0;
-    Subscription once;
+    base::Subscription once;
     once = clicks.Subscribe([&] {
         ++heard;
         once.Unsubscribe();
@@ -78,9 +78,9 @@ TEST(Observable, SignalListenerMayEndItsOwnSubscription) {
 }
 
 TEST(Observable, SubscriptionOutlivingItsSignalEndsSafely) {
-    Subscription sub;
+    base::Subscription sub;
     {
-        Signal<int> s;
+        base::Signal<int> s;
         sub = s.Subscribe([](int) {});
         EXPECT_TRUE(sub.IsActive());
     }
@@ -187,24 +187,24 @@ INSTANTIATE_TEST_SUITE_P(Observable, SwitchedOff,
 
 /// Listens to a signal that outlives it, as a screen listens to a class-wide value.
 struct Listener {
-    explicit Listener(Signal<>& signal, int& heard)
+    explicit Listener(base::Signal<>& signal, int& heard)
         : sub(signal.Subscribe([this, &heard] { heard += alive ? 1 : 100; })) {}
     ~Listener() { alive = false; }
     bool alive = true;
-    Subscription sub;
+    base::Subscription sub;
 };
 
 TEST(Observable, ASubscriptionEndsWithItsOwnerUnlessMovedOn) {
-    Signal<> everLasting;
+    base::Signal<> everLasting;
     int heard = 0;
     { Listener gone(everLasting, heard); }
     everLasting.Emit();
     EXPECT_EQ(heard, 0) << "a listener whose owner is gone is never called";
     EXPECT_EQ(everLasting.ListenerCount(), 0);
 
-    Subscription kept;
+    base::Subscription kept;
     {
-        Subscription taken = everLasting.Subscribe([&] { ++heard; });
+        base::Subscription taken = everLasting.Subscribe([&] { ++heard; });
         kept = std::move(taken);
     }
     everLasting.Emit();

@@ -43,7 +43,7 @@ struct Contacts : ::testing::Test {
             wall = &AddBox(road, "Wall", {300, 0});
         });
     }
-    GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 at) {
+    GameObject& AddBox(GameObject& parent, const std::string& name, base::Vec2 at) {
         GameObject& o = parent.AddChild(name);
         o.transform().localPosition = at;
         o.AddComponent<BoxCollider2D>();

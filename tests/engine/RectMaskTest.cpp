@@ -17,11 +17,11 @@ using enginetest::MakeBox;
 using enginetest::MakeCanvas;
 
 /// On a 1080 x 1920 screen canvas units are pixels and the origin is the screen's centre.
-Rect CanvasRect(float x, float y, float w, float h) {
+base::Rect CanvasRect(float x, float y, float w, float h) {
     return {540 + x - w / 2, 960 + y - h / 2, w, h};
 }
 
-bool Same(const Rect& a, const Rect& b) {
+bool Same(const base::Rect& a, const base::Rect& b) {
     return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f &&
            std::fabs(a.width - b.width) < 0.01f && std::fabs(a.height - b.height) < 0.01f;
 }
@@ -51,8 +51,8 @@ class Masks : public ::testing::Test {
     }
 
     /// The picture drawn last frame whose centre is at that screen point.
-    const QuadCommand* DrawnAt(Vec2 centre) {
-        for (const QuadCommand& q : h.platform().renderer.lastQuads)
+    const platform::QuadCommand* DrawnAt(base::Vec2 centre) {
+        for (const platform::QuadCommand& q : h.platform().renderer.lastQuads)
             if ((BoundsOf(q.corners).Center() - centre).Length() < 0.01f) return &q;
         return nullptr;
     }
@@ -62,16 +62,16 @@ class Masks : public ::testing::Test {
 };
 
 TEST_F(Masks, WhatLiesBelowAMaskIsDrawnClippedToIt) {
-    const QuadCommand* card = DrawnAt({540 + 200, 960});
+    const platform::QuadCommand* card = DrawnAt({540 + 200, 960});
     ASSERT_TRUE(card);
     ASSERT_TRUE(card->clip);
     EXPECT_TRUE(Same(*card->clip, CanvasRect(0, 0, 400, 400)));
     // inside another mask reaching past the box: only where both show
-    const QuadCommand* corner = DrawnAt({540 - 150, 960 + 150});
+    const platform::QuadCommand* corner = DrawnAt({540 - 150, 960 + 150});
     ASSERT_TRUE(corner && corner->clip);
     EXPECT_TRUE(Same(*corner->clip, CanvasRect(-125, 125, 150, 150)));
     // a piece with a mask of its own shows above the box, inside its own rect
-    const QuadCommand* label = DrawnAt({540, 960 + 300});
+    const platform::QuadCommand* label = DrawnAt({540, 960 + 300});
     ASSERT_TRUE(label && label->clip);
     EXPECT_TRUE(Same(*label->clip, CanvasRect(0, 300, 100, 100)));
 }

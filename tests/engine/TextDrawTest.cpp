@@ -14,7 +14,7 @@ using namespace engine;
 TEST(TextDraw, LetterSizeFollowsTheHeightAndASquashIsPassedOn) {
     struct Case {
         const char* name;
-        Vec3 panelScale;
+        base::Vec3 panelScale;
         float pixelSize, squash;
     } cases[] = {
         {"at rest", {1, 1, 1}, 40, 1},

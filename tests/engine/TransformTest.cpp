@@ -8,15 +8,15 @@ using harness::GameHarness;
 
 namespace {
 
-void ExpectNear(Vec2 a, Vec2 b, float tolerance = 0.01f) {
+void ExpectNear(base::Vec2 a, base::Vec2 b, float tolerance = 0.01f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
 }
 
 struct PlayAreaCase {
     const char* name;
-    Vec2 screen;
-    Vec2 offset;
+    base::Vec2 screen;
+    base::Vec2 offset;
     float scale;
     float rotation;
     friend void PrintTo(const PlayAreaCase& c, std::ostream* os) { *os << c.name; }
@@ -40,8 +40,8 @@ TEST_P(PlayArea, WorldPositionSetFromTheScreenReadsBackInPlayAreaUnits) {
     h.Frames(1);
     GameObject& area = h.Get("Canvas/Area");
     Transform& item = h.Get("Canvas/Area/Item").transform();
-    const Vec2 target{-1863, -3100}; // a loading bar and a drop box of the levels
-    const Vec2 screen = h.ScreenPointIn(area, target);
+    const base::Vec2 target{-1863, -3100}; // a loading bar and a drop box of the levels
+    const base::Vec2 screen = h.ScreenPointIn(area, target);
     item.SetPosition({screen.x, screen.y, 0});
     ExpectNear(item.AnchoredPosition(), target, 0.05f);
     ExpectNear(item.Position().xy(), screen, 0.05f);
@@ -86,8 +86,8 @@ TEST(Transform, StretchedCoverFillsItsParent) {
 
 struct TranslateCase {
     float rotation;
-    Vec3 delta;
-    Vec2 moved;
+    base::Vec3 delta;
+    base::Vec2 moved;
 };
 
 class OwnAxes : public ::testing::TestWithParam<TranslateCase> {};

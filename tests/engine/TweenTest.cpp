@@ -24,7 +24,7 @@ struct TweenFixture : ::testing::Test {
 struct EndCase {
     const char* name;
     std::function<TweenHandle(TweenManager&, GameObject&)> start;
-    Vec3 position, scale;
+    base::Vec3 position, scale;
     friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -32,7 +32,7 @@ class TweenEnd : public TweenFixture, public ::testing::WithParamInterface<EndCa
 
 TEST_P(TweenEnd, SetsTheExactEndValueAndCompletesInThatFrame) {
     int completedInFrame = 0;
-    Vec3 positionAtCompletion, scaleAtCompletion;
+    base::Vec3 positionAtCompletion, scaleAtCompletion;
     GetParam().start(tweens(), *box).OnComplete([&] {
         completedInFrame = static_cast<int>(Time::frameCount());
         positionAtCompletion = box->transform().localPosition;
@@ -96,7 +96,7 @@ TEST_F(TweenFixture, KillStopsWhereItIsWithoutCompletion) {
     tweens().Scale(*box, {2, 2, 2}, 1).OnComplete([&] { completed = true; });
     h.Seconds(0.5);
     tweens().Kill(*box);
-    const Vec3 stoppedAt = box->transform().localPosition;
+    const base::Vec3 stoppedAt = box->transform().localPosition;
     h.Seconds(1);
     EXPECT_FALSE(completed);
     EXPECT_EQ(box->transform().localPosition, stoppedAt);
@@ -122,13 +122,13 @@ TEST_F(TweenFixture, ShakeWithFadeOutReturnsToWhereItStarted) {
     float largestSwing = 0;
     for (int i = 0; i < 17; ++i) {
         h.Frames(1);
-        const Vec3 s = box->transform().localScale;
+        const base::Vec3 s = box->transform().localScale;
         largestSwing = std::max({largestSwing, std::fabs(s.x - 1.2f), std::fabs(s.y - 1.2f)});
     }
     EXPECT_GT(largestSwing, 0.05f);
     EXPECT_LE(largestSwing, 0.6f + 1e-4f);
     h.Frames(1);
-    EXPECT_EQ(box->transform().localScale, (Vec3{1.2f, 1.2f, 1}));
+    EXPECT_EQ(box->transform().localScale, (base::Vec3{1.2f, 1.2f, 1}));
     EXPECT_EQ(tweens().ActiveCount(box), 0);
 }
 

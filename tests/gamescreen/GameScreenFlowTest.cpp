@@ -152,7 +152,7 @@ TEST_F(GameScreenTest, ThreeLossesDropTheHeartsInOrderAndRetryGivesTheRunBack) {
     h.Seconds(1);
     EXPECT_EQ(h.CountSound("blood"), 1);
     EXPECT_FALSE(heart0.GetComponent<engine::Animator>()->enabled()) << "stopped by its animation";
-    EXPECT_NE(h.ColorOf(kView + "TopBar/Heart0"), engine::Color::White());
+    EXPECT_NE(h.ColorOf(kView + "TopBar/Heart0"), base::Color::White());
 
     TapAnswer(false);
     EXPECT_EQ(LostHearts(h), (std::vector<int>{0, 1}));
@@ -174,8 +174,7 @@ TEST_F(GameScreenTest, ThreeLossesDropTheHeartsInOrderAndRetryGivesTheRunBack) {
     EXPECT_EQ(current(), 21) << "back to the first level of the chapter";
     EXPECT_TRUE(LostHearts(h).empty());
     for (int entry = 0; entry < 3; ++entry)
-        EXPECT_EQ(h.ColorOf(kView + "TopBar/Heart" + std::to_string(entry)),
-                  engine::Color::White());
+        EXPECT_EQ(h.ColorOf(kView + "TopBar/Heart" + std::to_string(entry)), base::Color::White());
     EXPECT_TRUE(TapAnswer(false)) << "the level takes taps again";
     EXPECT_EQ(LostHearts(h), (std::vector<int>{0}));
 }
@@ -205,11 +204,11 @@ TEST_F(GameScreenTest, EachHintPressCostsOneAndAnEmptyStockAsksForAVideo) {
     Tap("BottomBar/BantuanButton");
     EXPECT_FALSE(Shown("Bantuan"));
     EXPECT_FALSE(h.platform().ads.fullScreen()) << "no video is ready";
-    h.platform().ads.SetFill(engine::ads::AdFill::Always());
+    h.platform().ads.SetFill(platform::ads::AdFill::Always());
     video.Reload();
     h.Seconds(1);
     Tap("BottomBar/BantuanButton");
-    EXPECT_EQ(h.platform().ads.fullScreen(), engine::ads::AdKind::RewardedVideo);
+    EXPECT_EQ(h.platform().ads.fullScreen(), platform::ads::AdKind::RewardedVideo);
     EXPECT_FALSE(Shown("Bantuan"));
     EXPECT_EQ(Persistence::bantuan.Value(), 0);
 

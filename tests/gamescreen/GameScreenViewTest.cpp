@@ -28,7 +28,7 @@ TEST_F(GameScreenTest, BackgroundTakesATableColourPerLevelAndHidesOnTheDrivingLe
     const std::string background = "Canvas/Backdrop/Background";
     std::set<std::tuple<int, int, int, int>> seen;
     auto note = [&] {
-        const engine::Color c = h.ColorOf(background);
+        const base::Color c = h.ColorOf(background);
         seen.insert({c.r, c.g, c.b, c.a});
     };
     note();

@@ -19,7 +19,7 @@
 namespace gamescreen_test {
 namespace {
 
-using engine::Rect;
+using base::Rect;
 using harness::Vec2;
 using harness::Vec3;
 using namespace Wobblewit;
@@ -51,7 +51,7 @@ class PanelsOnEveryWindow : public harness::FreshLaunchTest,
 
     /// The game scene at `level`, its adverts answered.
     void StartAt(int level) {
-        h.platform().ads.SetFill(engine::ads::AdFill::Always());
+        h.platform().ads.SetFill(platform::ads::AdFill::Always());
         LaunchSettings::startLevel = level;
         h.Load("Main");
         h.Seconds(1);
@@ -68,13 +68,13 @@ class PanelsOnEveryWindow : public harness::FreshLaunchTest,
 
     /// The adverts the network shows now, where it draws them.
     std::vector<Rect> AdvertsOnScreen() {
-        using engine::AdPosition;
-        using engine::AdSize;
+        using platform::AdPosition;
+        using platform::AdSize;
         std::vector<Rect> shown;
         for (auto [size, place] : {std::pair{AdSize::Banner, AdPosition::Bottom},
                                    {AdSize::MediumRectangle, AdPosition::Center}})
             if (h.platform().ads.IsBannerOnScreen(size))
-                shown.push_back(engine::ads::BannerRect(size, place, Screen()));
+                shown.push_back(platform::ads::BannerRect(size, place, Screen()));
         return shown;
     }
 

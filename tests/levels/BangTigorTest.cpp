@@ -33,7 +33,7 @@ class BangTigor : public TapLevelTest {
 TEST_F(BangTigor, PushingHisBodyDoesNothing) {
     StartAt(kLevel);
     EXPECT_TRUE(Standing());
-    EXPECT_EQ(h.Get(kStanding).transform().localScale, (engine::Vec3{2, 2, 1}));
+    EXPECT_EQ(h.Get(kStanding).transform().localScale, (base::Vec3{2, 2, 1}));
     for (int push = 0; push < 3; ++push)
         ASSERT_TRUE(h.Tap(kStanding)) << "the body takes the push";
     h.Seconds(1);
@@ -61,7 +61,7 @@ TEST_F(BangTigor, OneTapOnHisAnuFloorsHimAndWins) {
 TEST_F(BangTigor, TheGlintOverHimInvitesAPokeAndTakesNoTap) {
     StartAt(kLevel);
     engine::GameObject& glint = h.Get(kStanding + "/Kilau");
-    std::vector<engine::Vec2> visited;
+    std::vector<base::Vec2> visited;
     auto bright = [&] { return glint.transform().localScale.x > 0.9f; };
     for (int shine = 0; shine < 5; ++shine) {
         ASSERT_TRUE(h.Until(bright, 3));
@@ -77,7 +77,7 @@ TEST_F(BangTigor, TheGlintOverHimInvitesAPokeAndTakesNoTap) {
     EXPECT_TRUE(h.Sounds().empty());
     EXPECT_TRUE(Standing());
 
-    const engine::Vec2 anu = h.Get(kAnu).transform().AnchoredPosition();
+    const base::Vec2 anu = h.Get(kAnu).transform().AnchoredPosition();
     ASSERT_TRUE(h.Until(
         [&] { return bright() && (glint.transform().AnchoredPosition() - anu).Length() < 40; },
         15));

@@ -14,7 +14,7 @@ const std::string kPercent = In(kLevel, "Play/Persen");
 
 class Loading : public TapLevelTest {
   protected:
-    engine::Vec2 BarAt() { return h.Get(kBar).transform().AnchoredPosition(); }
+    base::Vec2 BarAt() { return h.Get(kBar).transform().AnchoredPosition(); }
 
     /// Grabs the bar and drags it sideways so that its anchored x ends at `x`, and lets go.
     /// The drag starts after a first step; the bar keeps the offset of that step.
@@ -54,7 +54,7 @@ TEST_F(Loading, ShortOfTheEndNothingHappensPastItTheBarSnapsAndWinsOnce) {
     EXPECT_FALSE(h.IsActive(kView + "WinDelay"));
 
     DragBarTo(300);
-    EXPECT_EQ(BarAt(), (engine::Vec2{-150, 5}));
+    EXPECT_EQ(BarAt(), (base::Vec2{-150, 5}));
     EXPECT_EQ(h.CountSound("true"), 1);
     EXPECT_EQ(h.TextOf(kPercent), "loading... 100%");
     EXPECT_TRUE(SuccessPanelShows());
@@ -63,7 +63,7 @@ TEST_F(Loading, ShortOfTheEndNothingHappensPastItTheBarSnapsAndWinsOnce) {
     // a drag that still reaches the bar under the result cover
     h.Get(kBar).transform().SetAnchoredPosition({400, -60});
     h.Frames(1);
-    EXPECT_EQ(BarAt(), (engine::Vec2{-150, 5}));
+    EXPECT_EQ(BarAt(), (base::Vec2{-150, 5}));
     h.Seconds(1);
     EXPECT_EQ(h.CountSound("true"), 1);
     EXPECT_EQ(manager().health, 3);
@@ -73,7 +73,7 @@ TEST_F(Loading, ADragDuringTheSlideCanFinishItAtOnce) {
     StartAt(kLevel);
     h.Seconds(1);
     DragBarTo(0);
-    EXPECT_EQ(BarAt(), (engine::Vec2{-150, 5}));
+    EXPECT_EQ(BarAt(), (base::Vec2{-150, 5}));
     EXPECT_EQ(h.CountSound("true"), 1);
 }
 

@@ -22,7 +22,7 @@ class PencetBlank : public TapLevelTest {
         const harness::Vec2 from = h.CanvasToScreen({380, -100});
         h.DragScreen(from, {from.x - 990, from.y + dy});
     }
-    engine::Vec2 StripAt() { return h.Get(kStrip).transform().AnchoredPosition(); }
+    base::Vec2 StripAt() { return h.Get(kStrip).transform().AnchoredPosition(); }
 };
 
 TEST_F(PencetBlank, TheWordStartsOutOfViewAndASwipeBringsItInToWin) {
@@ -62,7 +62,7 @@ TEST_F(PencetBlank, EnteringAgainPutsTheStripBackAtItsStart) {
     SwipeLeft();
     ASSERT_TRUE(BlankInView());
     ReenterLevel();
-    EXPECT_EQ(StripAt(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(StripAt(), (base::Vec2{0, 0}));
     EXPECT_FALSE(BlankInView());
 }
 

@@ -39,14 +39,14 @@ class RelaunchTest : public harness::FreshLaunchTest {
         harness::FreshLaunchTest::TearDown();
     }
 
-    engine::headless::HeadlessStorage device;
+    platform::headless::HeadlessStorage device;
     std::unique_ptr<harness::GameHarness> app;
 
   private:
     void Relaunch() {
         app.reset();
         Reset();
-        app = std::make_unique<harness::GameHarness>(engine::Vec2{1080, 1920}, &device);
+        app = std::make_unique<harness::GameHarness>(base::Vec2{1080, 1920}, &device);
     }
 };
 

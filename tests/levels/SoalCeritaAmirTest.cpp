@@ -12,14 +12,14 @@ namespace levels_test {
 namespace {
 
 constexpr int kAmir = 41;
-const engine::Color kGrey{50, 50, 50, 255};
-const engine::Color kRed{255, 0, 0, 255};
-const engine::Color kWhite{255, 255, 255, 255};
+const base::Color kGrey{50, 50, 50, 255};
+const base::Color kRed{255, 0, 0, 255};
+const base::Color kWhite{255, 255, 255, 255};
 
 class SoalCeritaAmir : public TapLevelTest {
   protected:
     std::string Clock() { return h.TextOf(In(kAmir, "Play/Jam/Waktu")); }
-    engine::Color ClockColor() { return h.ColorOf(In(kAmir, "Play/Jam/Waktu")); }
+    base::Color ClockColor() { return h.ColorOf(In(kAmir, "Play/Jam/Waktu")); }
     std::string Option(int k) { return In(kAmir, "Play/Option" + std::to_string(k)); }
     /// Runs the game for `seconds` more, a little past so that the step has fired.
     void Play(double seconds) { h.Seconds(seconds); }

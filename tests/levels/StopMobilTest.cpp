@@ -27,11 +27,11 @@ class StopMobil : public TapLevelTest {
     void RunTo(double clock) {
         ASSERT_TRUE(h.Until([&] { return Clock() >= clock; }, 8)) << "the car never got there";
     }
-    engine::Vec3 CarAt() { return h.Get(kCar).transform().localPosition; }
+    base::Vec3 CarAt() { return h.Get(kCar).transform().localPosition; }
     bool EffectsMuted() {
         return AudioManager::Instance()->gameObject().GetComponent<engine::AudioSource>()->mute();
     }
-    const engine::headless::HeadlessAudio::Played* Played(const std::string& clip) {
+    const platform::headless::HeadlessAudio::Played* Played(const std::string& clip) {
         for (const auto& played : h.Sounds())
             if (played.clip == clip) return &played;
         return nullptr;
@@ -62,7 +62,7 @@ TEST_F(StopMobil, ThePauseButtonWhileItFallsFreezesTheCarAndWins) {
     EXPECT_EQ(Played("true")->volume, 0) << "the effects are muted at the win";
     EXPECT_TRUE(EffectsMuted());
     EXPECT_FALSE(anim().enabled());
-    const engine::Vec3 frozen = CarAt();
+    const base::Vec3 frozen = CarAt();
     EXPECT_LT(frozen.y, 38) << "the car is caught below the road";
 
     h.Seconds(0.6);
@@ -102,7 +102,7 @@ TEST_F(StopMobil, TheCarStandsStillWhileTheHintIsOpen) {
     StartAt(kLevel);
     h.Seconds(1);
     ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
-    const engine::Vec3 at = CarAt();
+    const base::Vec3 at = CarAt();
     h.Seconds(4);
     EXPECT_EQ(CarAt(), at);
     EXPECT_EQ(h.CountSound("explosion"), 0);

@@ -55,7 +55,7 @@ TEST_F(TikusLobang, EveryOtherHoleCostsALifeEachTime) {
 TEST_F(TikusLobang, TheClutterRustlesInPlaceUntilItIsMoved) {
     StartAt(kLevel);
     h.DragTo(Clutter(3), h.CanvasToScreen({-420, 560}));
-    const engine::Vec2 moved = h.Get(Clutter(3)).transform().AnchoredPosition();
+    const base::Vec2 moved = h.Get(Clutter(3)).transform().AnchoredPosition();
     std::set<int> rustled;
     for (int frame = 0; frame < 30 * 60; ++frame) {
         h.Frames(1);
@@ -67,20 +67,19 @@ TEST_F(TikusLobang, TheClutterRustlesInPlaceUntilItIsMoved) {
     EXPECT_EQ(h.Get(Clutter(3)).transform().AnchoredPosition(), moved);
     h.Seconds(1);
     ReenterLevel();
-    const engine::Vec2 starts[] = {{753, 1226}, {928, 1144}, {909, 1412}, {651, 1008},
-                                   {1137, 962}, {696, 1348}, {999, 972},  {1182, 1276},
-                                   {714, 1451}, {1073, 1470}};
+    const base::Vec2 starts[] = {{753, 1226}, {928, 1144}, {909, 1412},  {651, 1008}, {1137, 962},
+                                 {696, 1348}, {999, 972},  {1182, 1276}, {714, 1451}, {1073, 1470}};
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(h.Get(Clutter(n)).transform().AnchoredPosition(), starts[n - 1]) << n;
-        EXPECT_EQ(h.Get(Clutter(n)).transform().localScale, (engine::Vec3{1, 1, 1})) << n;
+        EXPECT_EQ(h.Get(Clutter(n)).transform().localScale, (base::Vec3{1, 1, 1})) << n;
     }
     EXPECT_TRUE(h.Sounds().empty());
 }
 
 TEST_F(TikusLobang, TheClutterDragsAsideAndIsBackOnTheNextVisit) {
     StartAt(kLevel);
-    const engine::Vec2 start = h.Get(Clutter(1)).transform().AnchoredPosition();
-    EXPECT_EQ(start, (engine::Vec2{753, 1226}));
+    const base::Vec2 start = h.Get(Clutter(1)).transform().AnchoredPosition();
+    EXPECT_EQ(start, (base::Vec2{753, 1226}));
     h.DragTo(Clutter(1), h.CanvasToScreen({-420, 560}));
     h.DragTo(Clutter(4), h.CanvasToScreen({420, 560}));
     EXPECT_NE(h.Get(Clutter(1)).transform().AnchoredPosition(), start);
@@ -89,8 +88,8 @@ TEST_F(TikusLobang, TheClutterDragsAsideAndIsBackOnTheNextVisit) {
 
     ReenterLevel();
     EXPECT_EQ(h.Get(Clutter(1)).transform().AnchoredPosition(), start);
-    EXPECT_EQ(h.Get(Clutter(4)).transform().AnchoredPosition(), (engine::Vec2{651, 1008}));
-    EXPECT_EQ(h.Get(In(kLevel, "Play/Jejak")).transform().AnchoredPosition(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(h.Get(Clutter(4)).transform().AnchoredPosition(), (base::Vec2{651, 1008}));
+    EXPECT_EQ(h.Get(In(kLevel, "Play/Jejak")).transform().AnchoredPosition(), (base::Vec2{0, 0}));
 }
 
 } // namespace

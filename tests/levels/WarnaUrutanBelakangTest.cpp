@@ -21,18 +21,18 @@ std::string Word(int button) {
 enum ColorName { Red, Black, Purple, Yellow, Green, Blue };
 
 // The word's colour and the tile's colour of each colour name.
-constexpr std::array<engine::Color, 6> kWordColors{{{115, 0, 0, 225},
-                                                    {50, 50, 50, 225},
-                                                    {125, 0, 125, 225},
-                                                    {135, 135, 0, 225},
-                                                    {0, 125, 0, 225},
-                                                    {0, 0, 125, 225}}};
-constexpr std::array<engine::Color, 6> kTileColors{{{255, 0, 0, 130},
-                                                    {60, 60, 60, 130},
-                                                    {255, 0, 230, 130},
-                                                    {255, 255, 0, 130},
-                                                    {0, 255, 0, 130},
-                                                    {0, 0, 255, 130}}};
+constexpr std::array<base::Color, 6> kWordColors{{{115, 0, 0, 225},
+                                                  {50, 50, 50, 225},
+                                                  {125, 0, 125, 225},
+                                                  {135, 135, 0, 225},
+                                                  {0, 125, 0, 225},
+                                                  {0, 0, 125, 225}}};
+constexpr std::array<base::Color, 6> kTileColors{{{255, 0, 0, 130},
+                                                  {60, 60, 60, 130},
+                                                  {255, 0, 230, 130},
+                                                  {255, 255, 0, 130},
+                                                  {0, 255, 0, 130},
+                                                  {0, 0, 255, 130}}};
 constexpr std::array<const char*, 6> kOwnWord{"merah", "hitam", "ungu", "kuning", "hijau", "biru"};
 
 struct Stage {

@@ -25,7 +25,7 @@ const std::string kChapters = "Canvas/PilihBab";
 const std::string kCards = kChapters + "/Chapters";
 const std::string kChannels = "Canvas/ChannelYoutube";
 const std::string kCredits = "Canvas/Credit";
-constexpr engine::Color kDimmed{255, 255, 255, 100};
+constexpr base::Color kDimmed{255, 255, 255, 100};
 
 class MainMenuTest : public ::testing::Test {
   protected:

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-using engine::InstallOffer;
 using harness::GameHarness;
+using platform::InstallOffer;
 using Wobblewit::Persistence;
 
 namespace {

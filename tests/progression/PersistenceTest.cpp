@@ -37,7 +37,7 @@ TEST_F(SavedProgress, AStoredZeroHintsLoadsAsZero) {
 
 TEST_F(SavedProgress, TheGameSceneSavesAChapterUnlockForTheMenu) {
     store = std::make_unique<SqliteStorage>(folder.path());
-    h = std::make_unique<harness::GameHarness>(engine::Vec2{1080, 1920}, store.get());
+    h = std::make_unique<harness::GameHarness>(base::Vec2{1080, 1920}, store.get());
     const LevelRegistry levels = ProbeRegistry();
     LaunchSettings::startLevel = 20;
     h->Build([&](engine::Scene& scene) {

@@ -15,7 +15,7 @@
 
 namespace progression_test {
 
-using engine::storage::SqliteStorage;
+using platform::storage::SqliteStorage;
 namespace fs = std::filesystem;
 
 /// Launches of the app on one data folder: each has its own store, engine and scene.
@@ -25,7 +25,7 @@ class SavedProgress : public FreshRun {
         h.reset();
         store = std::make_unique<SqliteStorage>(
             folder.path(), [this](const std::string& line) { storeLog.push_back(line); });
-        h = std::make_unique<harness::GameHarness>(engine::Vec2{1080, 1920}, store.get());
+        h = std::make_unique<harness::GameHarness>(base::Vec2{1080, 1920}, store.get());
         h->Build([](engine::Scene& scene) {
             scene.CreateRoot("Managers").AddChild("Persistence").AddComponent<Persistence>();
         });

@@ -11,7 +11,7 @@
 namespace progression_test {
 namespace {
 
-using engine::storage::SqliteStorage;
+using platform::storage::SqliteStorage;
 
 class Store : public ::testing::Test {
   protected:

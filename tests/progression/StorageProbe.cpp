@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    engine::storage::SqliteStorage store(argv[1]);
-    engine::headless::HeadlessPlatform platform;
+    platform::storage::SqliteStorage store(argv[1]);
+    platform::headless::HeadlessPlatform platform;
     engine::Engine engine(platform.Wire(&store));
     engine::SceneRegistry::Register("Probe", [](engine::Scene& scene) {
         scene.CreateRoot("Persistence").AddComponent<Persistence>();

@@ -117,7 +117,7 @@ class StormDriver {
 
     StormSettings settings_;
     std::mt19937 rng_;
-    engine::headless::HeadlessStorage store_;
+    platform::headless::HeadlessStorage store_;
     std::unique_ptr<harness::GameHarness> h_;
     long eventsRun_ = 0;
     std::string failure_;

@@ -78,15 +78,15 @@ void StormDriver::TapAButton() {
 
 // A slow frame gathers several taps, on whatever buttons are up, and maybe the back key.
 void StormDriver::TapBurst() {
-    engine::InputFrame& next = h_->platform().input.next;
+    platform::InputFrame& next = h_->platform().input.next;
     const int taps = std::uniform_int_distribution<int>(2, 4)(rng_);
     for (int i = 0; i < taps; ++i) {
         GameObject* button = AnyActive(buttons_);
         const Vec2 at = button ? h_->ScreenCenterOf(*button) : AnyPoint();
         if (button) Note("  on " + button->Path());
-        next.pointerEvents.push_back({engine::PointerEdge::Move, at});
-        next.pointerEvents.push_back({engine::PointerEdge::Down, at});
-        next.pointerEvents.push_back({engine::PointerEdge::Up, at});
+        next.pointerEvents.push_back({platform::PointerEdge::Move, at});
+        next.pointerEvents.push_back({platform::PointerEdge::Down, at});
+        next.pointerEvents.push_back({platform::PointerEdge::Up, at});
         next.pointerPosition = at;
     }
     next.backPressed = std::uniform_int_distribution<int>(0, 3)(rng_) == 0;
@@ -157,7 +157,7 @@ void StormDriver::CloseAdvert() {
 }
 
 void StormDriver::ChangeAdFill() {
-    using engine::ads::AdFill;
+    using platform::ads::AdFill;
     static const AdFill fills[] = {AdFill::Never(), AdFill::Always(), AdFill::Failing("no fill")};
     h_->platform().ads.SetFill(fills[std::uniform_int_distribution<int>(0, 2)(rng_)]);
 }

@@ -31,7 +31,7 @@ std::string InstanceProblem(const char* name, engine::Engine& engine, bool neede
     return "";
 }
 
-std::string Stored(const engine::headless::HeadlessStorage& store, const char* key, int held) {
+std::string Stored(const platform::headless::HeadlessStorage& store, const char* key, int held) {
     const auto it = store.values.find(key);
     if (it != store.values.end() && it->second == held) return "";
     return std::string(key) + " is " + std::to_string(held) + " in the game but " +
@@ -47,7 +47,7 @@ int CountObjects(const engine::GameObject& root) {
     return n;
 }
 
-std::string CheckSavedValues(int& highest, const engine::headless::HeadlessStorage& store) {
+std::string CheckSavedValues(int& highest, const platform::headless::HeadlessStorage& store) {
     const int bab = Persistence::babOpened.Value(), hints = Persistence::bantuan.Value();
     if (bab < 1 || bab > 4) return "babOpened is " + std::to_string(bab);
     if (bab < highest)

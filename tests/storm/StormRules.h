@@ -17,7 +17,8 @@ int CountObjects(const engine::GameObject& root);
 
 /// The unlocked chapter lies in 1..4 and never falls (`highest` is the highest seen so far),
 /// the hints lie in 0..3, and the device holds what the game holds.
-std::string CheckSavedValues(int& highestBabOpened, const engine::headless::HeadlessStorage& store);
+std::string CheckSavedValues(int& highestBabOpened,
+                             const platform::headless::HeadlessStorage& store);
 
 /// Right after a scene load, each single instance is either none or an object of the new
 /// scene, and the scene's own managers are found.

@@ -11,7 +11,7 @@
 
 namespace harness {
 
-GameHarness::GameHarness(Vec2 screen, engine::Storage* storage) {
+GameHarness::GameHarness(Vec2 screen, platform::Storage* storage) {
     platform_.renderer.screen = screen;
     platform_.system.echo = std::getenv("WOBBLEWIT_TEST_LOG") != nullptr;
     engine_ = std::make_unique<engine::Engine>(platform_.Wire(storage), 12345);
@@ -132,8 +132,8 @@ void GameHarness::PointerDown(Vec2 screen) {
     auto& next = platform_.input.next;
     next.pointerPresent = true;
     next.pointerPosition = screen;
-    next.pointerEvents.push_back({engine::PointerEdge::Move, screen});
-    next.pointerEvents.push_back({engine::PointerEdge::Down, screen});
+    next.pointerEvents.push_back({platform::PointerEdge::Move, screen});
+    next.pointerEvents.push_back({platform::PointerEdge::Down, screen});
     next.touches = {{0, screen, {}}};
     Frames(1);
 }
@@ -142,14 +142,14 @@ void GameHarness::PointerMove(Vec2 screen) {
     auto& next = platform_.input.next;
     const Vec2 last = next.pointerPosition;
     next.pointerPosition = screen;
-    next.pointerEvents.push_back({engine::PointerEdge::Move, screen});
+    next.pointerEvents.push_back({platform::PointerEdge::Move, screen});
     if (!next.touches.empty()) next.touches[0] = {0, screen, screen - last};
     Frames(1);
 }
 
 void GameHarness::PointerUp() {
     auto& next = platform_.input.next;
-    next.pointerEvents.push_back({engine::PointerEdge::Up, next.pointerPosition});
+    next.pointerEvents.push_back({platform::PointerEdge::Up, next.pointerPosition});
     next.pointerPresent = false;
     next.touches.clear();
     Frames(1);
@@ -174,7 +174,7 @@ void GameHarness::DragTo(const std::string& path, Vec2 screenTarget, int steps) 
 
 void GameHarness::SetTouches(const std::vector<Vec2>& positions) {
     auto& next = platform_.input.next;
-    std::vector<engine::TouchPoint> touches;
+    std::vector<platform::TouchPoint> touches;
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vec2 before = i < next.touches.size() ? next.touches[i].position : positions[i];
         touches.push_back({static_cast<int>(i), positions[i], positions[i] - before});
@@ -224,7 +224,7 @@ void GameHarness::Type(const std::string& text, int backspaces) {
     Frames(1);
 }
 
-const std::vector<engine::headless::HeadlessAudio::Played>& GameHarness::Sounds() const {
+const std::vector<platform::headless::HeadlessAudio::Played>& GameHarness::Sounds() const {
     return platform_.audio.played;
 }
 

@@ -12,21 +12,21 @@
 
 namespace harness {
 
-using engine::Color;
+using base::Color;
+using base::Vec2;
+using base::Vec3;
 using engine::GameObject;
-using engine::Vec2;
-using engine::Vec3;
 
 /// Drives the real engine and scenes on the headless platform the way a player would: taps,
 /// holds, drags, pinches, the back key, the phone's motion and typing, at 60 frames a second;
 /// then reads objects, texts, sounds, links, log lines and stored values.
 class GameHarness {
   public:
-    explicit GameHarness(Vec2 screen = {1080, 1920}, engine::Storage* storage = nullptr);
+    explicit GameHarness(Vec2 screen = {1080, 1920}, platform::Storage* storage = nullptr);
     ~GameHarness();
 
     engine::Engine& engine() { return *engine_; }
-    engine::headless::HeadlessPlatform& platform() { return platform_; }
+    platform::headless::HeadlessPlatform& platform() { return platform_; }
     engine::Scene& scene();
 
     /// Loads a registered scene at once.
@@ -83,7 +83,7 @@ class GameHarness {
     /// Types into the focused text field, one frame.
     void Type(const std::string& text, int backspaces = 0);
 
-    const std::vector<engine::headless::HeadlessAudio::Played>& Sounds() const;
+    const std::vector<platform::headless::HeadlessAudio::Played>& Sounds() const;
     int CountSound(const std::string& clipKey) const;
     /// The sounds played of a family of clips ("bubble": the taps' bubbles, whichever one).
     int CountSoundsStartingWith(const std::string& prefix) const;
@@ -101,7 +101,7 @@ class GameHarness {
 
   private:
     double slowestFrame_ = 0;
-    engine::headless::HeadlessPlatform platform_;
+    platform::headless::HeadlessPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -55,7 +55,7 @@ long long SaveFileState::Get(const std::string& key, long long fallback) const {
 SaveFileState ReadSaveFile(const std::string& dataDir) {
     namespace fs = std::filesystem;
     SaveFileState state;
-    const fs::path file = fs::path(dataDir) / engine::storage::SqliteStorage::kFileName;
+    const fs::path file = fs::path(dataDir) / platform::storage::SqliteStorage::kFileName;
     std::error_code ec;
     state.present = fs::is_regular_file(file, ec);
     if (!state.present) return state;
@@ -80,7 +80,7 @@ SaveFileState ReadSaveFile(const std::string& dataDir) {
 std::vector<std::string> PrepareSaveFile(const std::string& dataDir, int babOpened, int bantuan) {
     std::vector<std::string> log;
     {
-        engine::storage::SqliteStorage store(
+        platform::storage::SqliteStorage store(
             dataDir, [&log](const std::string& line) { log.push_back(line); });
         store.SaveInt(kBabOpenedKey, babOpened);
         store.SaveInt(kBantuanKey, bantuan);

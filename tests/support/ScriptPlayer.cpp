@@ -10,18 +10,18 @@ namespace {
 
 /// The harness's input with the desktop's simulated phone in the hand, as the program has it
 /// on a machine without an accelerometer: the script's keys move the phone.
-class PhoneInHand : public engine::InputSource {
+class PhoneInHand : public platform::InputSource {
   public:
-    PhoneInHand(engine::InputSource& input, engine::sdl::SimulatedPhone& phone)
+    PhoneInHand(platform::InputSource& input, platform::sdl::SimulatedPhone& phone)
         : input_(input), phone_(phone) {}
-    void Poll(engine::InputFrame& frame) override {
+    void Poll(platform::InputFrame& frame) override {
         input_.Poll(frame);
         frame.acceleration = phone_.Step(static_cast<float>(GameHarness::kFrame));
     }
 
   private:
-    engine::InputSource& input_;
-    engine::sdl::SimulatedPhone& phone_;
+    platform::InputSource& input_;
+    platform::sdl::SimulatedPhone& phone_;
 };
 
 } // namespace
@@ -32,14 +32,14 @@ std::vector<std::string> PlayScript(GameHarness& h, std::string_view text,
     std::vector<std::string> problems = script.errors;
     if (!problems.empty()) return problems;
 
-    engine::sdl::SimulatedPhone phone;
+    platform::sdl::SimulatedPhone phone;
     PhoneInHand hand(h.platform().input, phone);
     Wobblewit::App::ScriptedInput player(hand, phone, std::move(script),
                                          [&problems](const std::string& line) {
                                              if (line.find("step skipped") != std::string::npos)
                                                  problems.push_back(line);
                                          });
-    engine::InputSource* before = h.engine().platform().input;
+    platform::InputSource* before = h.engine().platform().input;
     h.engine().platform().input = &player;
     for (double t = 0; !player.finished() && t < maxSeconds; t += GameHarness::kFrame) {
         h.Frames(1);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kNear = 1e-3f;
 
-void ExpectAt(Vec3 actual, Vec2 expected, const std::string& why) {
+void ExpectAt(base::Vec3 actual, base::Vec2 expected, const std::string& why) {
     EXPECT_NEAR(actual.x, expected.x, kNear) << why;
     EXPECT_NEAR(actual.y, expected.y, kNear) << why;
     EXPECT_EQ(actual.z, 0.f) << why;
@@ -39,29 +39,33 @@ struct DragCase {
     bool onlyX;
     /// Where the finger is, from the item's centre, when the drag starts: a drag starts once
     /// the finger has moved a little past the press, and the grab offset is taken there.
-    Vec2 grab;
+    base::Vec2 grab;
     /// Where the item's centre should be with the finger at `pointer`.
-    Vec2 (*expected)(Vec2 pointer, Vec2 centre, Vec2 grab);
+    base::Vec2 (*expected)(base::Vec2 pointer, base::Vec2 centre, base::Vec2 grab);
 };
 
 const DragCase kDragCases[] = {
-    {"pivot jumps under the finger", true, false, {80, -60}, [](Vec2 p, Vec2, Vec2) { return p; }},
+    {"pivot jumps under the finger",
+     true,
+     false,
+     {80, -60},
+     [](base::Vec2 p, base::Vec2, base::Vec2) { return p; }},
     {"onlyX has no effect when centred",
      true,
      true,
      {80, -60},
-     [](Vec2 p, Vec2, Vec2) { return p; }},
+     [](base::Vec2 p, base::Vec2, base::Vec2) { return p; }},
     {"grabbed 40 px right stays 40 px left of the finger",
      false,
      false,
      {40, 0},
-     [](Vec2 p, Vec2, Vec2 g) { return p - g; }},
+     [](base::Vec2 p, base::Vec2, base::Vec2 g) { return p - g; }},
     {"onlyX moves it only sideways",
      false,
      true,
      {40, 0},
-     [](Vec2 p, Vec2 c, Vec2 g) {
-         return Vec2{p.x - g.x, c.y};
+     [](base::Vec2 p, base::Vec2 c, base::Vec2 g) {
+         return base::Vec2{p.x - g.x, c.y};
      }},
 };
 
@@ -71,16 +75,16 @@ TEST(DragHandlerTest, ItemFollowsTheFingerAsItsSettingsSay) {
         h.Build([&](Scene& s) { BuildItem(s, true, drag.isMiddle, drag.onlyX); });
         GameObject& item = h.Get("Canvas/Level/PlayArea/Item");
         auto& level = *h.Get("Canvas/Level").GetComponent<RecordingLevel>();
-        const Vec2 centre = item.transform().Position().xy();
-        const Vec2 start = centre + drag.grab;
-        const Vec2 press = start - Vec2{12, 0};
+        const base::Vec2 centre = item.transform().Position().xy();
+        const base::Vec2 start = centre + drag.grab;
+        const base::Vec2 press = start - base::Vec2{12, 0};
         h.PointerDown(press);
-        h.PointerMove(press + Vec2{4, 0}); // under the drag threshold: nothing yet
+        h.PointerMove(press + base::Vec2{4, 0}); // under the drag threshold: nothing yet
         ExpectAt(item.transform().Position(), centre, std::string(drag.name) + ", before the drag");
         EXPECT_EQ(level.begins, 0) << drag.name;
-        Vec2 pointer = start;
+        base::Vec2 pointer = start;
         for (int step = 0; step <= 6; ++step) {
-            pointer = start + Vec2{-60, 45} * static_cast<float>(step);
+            pointer = start + base::Vec2{-60, 45} * static_cast<float>(step);
             h.PointerMove(pointer);
             ExpectAt(item.transform().Position(), drag.expected(pointer, centre, drag.grab),
                      std::string(drag.name) + ", step " + std::to_string(step));
@@ -98,7 +102,7 @@ TEST(DragHandlerTest, TapWithoutMovingSendsNothingAndLeavesTheItem) {
     GameHarness h;
     h.Build([](Scene& s) { BuildItem(s, true, true, false); });
     GameObject& item = h.Get("Canvas/Level/PlayArea/Item");
-    const Vec3 before = item.transform().Position();
+    const base::Vec3 before = item.transform().Position();
     h.Tap("Canvas/Level/PlayArea/Item");
     EXPECT_EQ(item.transform().Position(), before);
     auto& level = *h.Get("Canvas/Level").GetComponent<RecordingLevel>();
@@ -116,7 +120,7 @@ class ZoomInOutTest : public ::testing::Test {
         });
         h.Frames(1);
     }
-    Vec3 Scale() { return h.Get("Canvas/Level/PlayArea/Item").transform().localScale; }
+    base::Vec3 Scale() { return h.Get("Canvas/Level/PlayArea/Item").transform().localScale; }
     GameHarness h;
 };
 
@@ -144,34 +148,35 @@ TEST_F(ZoomInOutTest, PinchAddsOneHundredthPerPixelWithinTheBounds) {
 // Held at a bound, the size follows the fingers again as soon as they turn back.
 TEST_F(ZoomInOutTest, FingersTurningBackAtABoundMoveTheSizeFromThatBound) {
     Build(1, 4, false);
-    const Vec2 c = h.CanvasToScreen({0, 300});
-    h.SetTouches({c - Vec2{100, 0}, c + Vec2{100, 0}});
-    h.SetTouches({c - Vec2{200, 0}, c + Vec2{200, 0}}); // +2.0: held at 4
+    const base::Vec2 c = h.CanvasToScreen({0, 300});
+    h.SetTouches({c - base::Vec2{100, 0}, c + base::Vec2{100, 0}});
+    h.SetTouches({c - base::Vec2{200, 0}, c + base::Vec2{200, 0}}); // +2.0: held at 4
     EXPECT_FLOAT_EQ(Scale().x, 4.0f);
-    h.SetTouches({c - Vec2{150, 0}, c + Vec2{150, 0}}); // -1.0 from the bound
+    h.SetTouches({c - base::Vec2{150, 0}, c + base::Vec2{150, 0}}); // -1.0 from the bound
     EXPECT_FLOAT_EQ(Scale().x, 3.0f);
-    h.SetTouches({c - Vec2{50, 0}, c + Vec2{50, 0}}); // -2.0, then -0.5 more: held at 1
-    h.SetTouches({c - Vec2{25, 0}, c + Vec2{25, 0}});
+    h.SetTouches({c - base::Vec2{50, 0}, c + base::Vec2{50, 0}}); // -2.0, then -0.5 more: held at 1
+    h.SetTouches({c - base::Vec2{25, 0}, c + base::Vec2{25, 0}});
     EXPECT_FLOAT_EQ(Scale().x, 1.0f);
-    h.SetTouches({c - Vec2{75, 0}, c + Vec2{75, 0}});
+    h.SetTouches({c - base::Vec2{75, 0}, c + base::Vec2{75, 0}});
     EXPECT_FLOAT_EQ(Scale().x, 2.0f);
     EXPECT_FLOAT_EQ(Scale().y, 2.0f);
 }
 
 TEST_F(ZoomInOutTest, AutoZoomOutSnapsBackOnlyWhenNoFingerIsDown) {
     Build(1, 8, true);
-    EXPECT_EQ(Scale(), (Vec3{1, 1, 1})) << "the starting size holds until a frame without touches";
-    const Vec2 c = h.CanvasToScreen({0, 0});
-    h.SetTouches({c - Vec2{100, 0}, c + Vec2{100, 0}});
-    h.SetTouches({c - Vec2{150, 0}, c + Vec2{150, 0}});
+    EXPECT_EQ(Scale(), (base::Vec3{1, 1, 1}))
+        << "the starting size holds until a frame without touches";
+    const base::Vec2 c = h.CanvasToScreen({0, 0});
+    h.SetTouches({c - base::Vec2{100, 0}, c + base::Vec2{100, 0}});
+    h.SetTouches({c - base::Vec2{150, 0}, c + base::Vec2{150, 0}});
     EXPECT_NEAR(Scale().x, 2.0f, kNear);
-    h.SetTouches({c - Vec2{150, 0}});
+    h.SetTouches({c - base::Vec2{150, 0}});
     EXPECT_NEAR(Scale().x, 2.0f, kNear);
-    h.SetTouches({c - Vec2{150, 0}, c + Vec2{150, 0}, c + Vec2{0, 300}});
-    h.SetTouches({c - Vec2{250, 0}, c + Vec2{250, 0}, c + Vec2{0, 400}});
+    h.SetTouches({c - base::Vec2{150, 0}, c + base::Vec2{150, 0}, c + base::Vec2{0, 300}});
+    h.SetTouches({c - base::Vec2{250, 0}, c + base::Vec2{250, 0}, c + base::Vec2{0, 400}});
     EXPECT_NEAR(Scale().x, 2.0f, kNear) << "three fingers neither zoom nor snap back";
     h.SetTouches({});
-    EXPECT_EQ(Scale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(Scale(), (base::Vec3{1, 1, 1}));
 }
 
 TEST_F(ZoomInOutTest, WithoutAutoZoomOutLiftedFingersKeepTheSize) {

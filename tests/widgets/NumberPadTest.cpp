@@ -35,13 +35,13 @@ class NumberPadTest : public ::testing::Test {
     Wobblewit::KeyboardNumber& Pad() {
         return *h.Get("Canvas/Level/NumberPad").GetComponent<Wobblewit::KeyboardNumber>();
     }
-    Vec2 SlotOf(const std::string& key) {
+    base::Vec2 SlotOf(const std::string& key) {
         return h.Get("Canvas/Level/NumberPad/" + key).transform().AnchoredPosition();
     }
     std::set<std::pair<float, float>> DigitSlots() {
         std::set<std::pair<float, float>> used;
         for (int digit = 1; digit <= 9; ++digit) {
-            const Vec2 at = SlotOf(std::to_string(digit));
+            const base::Vec2 at = SlotOf(std::to_string(digit));
             used.insert({at.x, at.y});
         }
         return used;
@@ -51,9 +51,9 @@ class NumberPadTest : public ::testing::Test {
 
 TEST_F(NumberPadTest, KeysStandInKeypadOrderAndSendTheirDigits) {
     Build(true);
-    EXPECT_EQ(SlotOf("1"), (Vec2{-450, 700}));
-    EXPECT_EQ(SlotOf("5"), (Vec2{0, 225}));
-    EXPECT_EQ(SlotOf("9"), (Vec2{450, -225}));
+    EXPECT_EQ(SlotOf("1"), (base::Vec2{-450, 700}));
+    EXPECT_EQ(SlotOf("5"), (base::Vec2{0, 225}));
+    EXPECT_EQ(SlotOf("9"), (base::Vec2{450, -225}));
     const std::vector<std::string> keys = {"1", "2", "3", "4", "5",        "6",
                                            "7", "8", "9", "0", "backspace"};
     for (const std::string& key : keys)
@@ -64,14 +64,14 @@ TEST_F(NumberPadTest, KeysStandInKeypadOrderAndSendTheirDigits) {
 
 TEST_F(NumberPadTest, ShuffleUsesEverySlotOnceAndKeysKeepTheirDigits) {
     Build(true);
-    const Vec2 zeroAt = SlotOf("0"), backspaceAt = SlotOf("backspace");
+    const base::Vec2 zeroAt = SlotOf("0"), backspaceAt = SlotOf("backspace");
     bool fiveMoved = false;
     for (int shuffle = 0; shuffle < 20; ++shuffle) {
         Pad().RandomNumber();
         EXPECT_EQ(DigitSlots(), kSlots);
         EXPECT_EQ(SlotOf("0"), zeroAt);
         EXPECT_EQ(SlotOf("backspace"), backspaceAt);
-        fiveMoved = fiveMoved || SlotOf("5") != Vec2{0, 225};
+        fiveMoved = fiveMoved || SlotOf("5") != base::Vec2{0, 225};
     }
     EXPECT_TRUE(fiveMoved);
     h.Tap("Canvas/Level/NumberPad/5");
@@ -85,8 +85,8 @@ TEST_F(NumberPadTest, ComingBackToTheLevelShowsKeypadOrderAndSendsOnce) {
     h.Get("Canvas/Level").SetActive(true);
     const float rowY[] = {700, 225, -225};
     for (int digit = 1; digit <= 9; ++digit) {
-        const Vec2 keypad{-450.f + 450.f * static_cast<float>((digit - 1) % 3),
-                          rowY[(digit - 1) / 3]};
+        const base::Vec2 keypad{-450.f + 450.f * static_cast<float>((digit - 1) % 3),
+                                rowY[(digit - 1) / 3]};
         EXPECT_EQ(SlotOf(std::to_string(digit)), keypad) << digit;
     }
     h.Tap("Canvas/Level/NumberPad/3");

@@ -35,8 +35,8 @@ class EventTriggerButtonTest : public ::testing::Test {
         h.Frames(1);
     }
     float Scale() { return h.Get("Canvas/Btn").transform().localScale.x; }
-    Vec2 OnButton() { return h.ScreenCenterOf(h.Get("Canvas/Btn")); }
-    Vec2 OffButton() { return OnButton() + Vec2{0, 500}; }
+    base::Vec2 OnButton() { return h.ScreenCenterOf(h.Get("Canvas/Btn")); }
+    base::Vec2 OffButton() { return OnButton() + base::Vec2{0, 500}; }
     /// The largest distance from `rest` the scale reaches over the next 0.4 s.
     float LargestSwingFrom(float rest) {
         float swing = 0;
@@ -119,10 +119,10 @@ TEST(ShakeScaleWhenEnabledTest, PanelShownTwiceShakesEachTimeFromItsRememberedSi
         EXPECT_GT(swing, 0.02f) << "showing number " << shown + 1;
         panel.SetActive(false);
         panel.SetActive(true);
-        EXPECT_EQ(panel.transform().localScale, (Vec3{2, 3, 1}));
+        EXPECT_EQ(panel.transform().localScale, (base::Vec3{2, 3, 1}));
     }
     h.Seconds(0.4);
-    EXPECT_EQ(panel.transform().localScale, (Vec3{2, 3, 1}));
+    EXPECT_EQ(panel.transform().localScale, (base::Vec3{2, 3, 1}));
 }
 
 } // namespace

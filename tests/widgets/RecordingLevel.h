@@ -17,7 +17,7 @@ class RecordingLevel : public Wobblewit::Level {
     int ends = 0;
     /// An item whose world position is noted at each drag end, as a level would read it.
     engine::GameObject* watched = nullptr;
-    std::vector<engine::Vec3> positionsAtEnd;
+    std::vector<base::Vec3> positionsAtEnd;
 
     void Keyboard(const std::string& n) override {
         Level::Keyboard(n);

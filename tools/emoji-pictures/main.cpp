@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using namespace engine::sdl;
+using namespace platform::sdl;
 
 namespace {
 

@@ -64,20 +64,20 @@ void AddEmojiIn(std::string_view text, const std::set<std::string>& stems,
     }
 }
 
-void AddDrawn(const engine::headless::HeadlessRenderer& renderer,
+void AddDrawn(const platform::headless::HeadlessRenderer& renderer,
               const std::set<std::string>& stems, std::set<std::string>& files) {
     constexpr std::string_view kEmoji = "emoji:";
-    for (const engine::QuadCommand& quad : renderer.lastQuads) {
+    for (const platform::QuadCommand& quad : renderer.lastQuads) {
         std::string_view key = quad.sprite.key;
         if (key.substr(0, kEmoji.size()) != kEmoji) continue;
         key.remove_prefix(kEmoji.size());
         AddEmojiIn(key.substr(0, key.find('#')), stems, files);
     }
-    for (const engine::TextCommand& text : renderer.lastTexts)
+    for (const platform::TextCommand& text : renderer.lastTexts)
         AddEmojiIn(text.text, stems, files);
 }
 
-void AddSound(const engine::AudioClip& clip, std::set<std::string>& files) {
+void AddSound(const platform::AudioClip& clip, std::set<std::string>& files) {
     if (!clip.empty()) files.insert("sounds/" + clip.key + ".ogg");
 }
 
@@ -97,13 +97,13 @@ void AddSoundsHeld(const engine::GameObject& object, std::set<std::string>& file
 struct MenuState {
     int babOpened;
     bool sound;
-    engine::InstallOffer offer;
+    platform::InstallOffer offer;
 };
 
 void Walk(const MenuState& state, const std::set<std::string>& stems,
           std::set<std::string>& files) {
-    engine::headless::HeadlessPlatform platform;
-    platform.ads.SetFill(engine::ads::AdFill::Always());
+    platform::headless::HeadlessPlatform platform;
+    platform.ads.SetFill(platform::ads::AdFill::Always());
     platform.storage.values[Persistence::babOpenedKey] = state.babOpened;
     platform.system.offer = state.offer;
     Persistence::soundState.SetValue(state.sound);
@@ -128,7 +128,7 @@ void Walk(const MenuState& state, const std::set<std::string>& stems,
 } // namespace
 
 std::set<std::string> Collect(const std::set<std::string>& emojiStems) {
-    using engine::InstallOffer;
+    using platform::InstallOffer;
     std::set<std::string> files;
     for (const MenuState& state :
          {MenuState{1, true, InstallOffer::None}, MenuState{1, false, InstallOffer::Prompt},

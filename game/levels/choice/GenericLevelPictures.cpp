@@ -14,13 +14,13 @@ namespace {
 namespace Palette = Art::Palette;
 
 engine::Image& WobblingEmoji(engine::GameObject& parent, std::string name, std::string_view glyph,
-                             engine::Vec2 at, float size) {
+                             base::Vec2 at, float size) {
     engine::Image& emoji = Ui::Emoji(parent, std::move(name), glyph, at, size);
     Ui::WobbleEmoji(emoji, glyph);
     return emoji;
 }
 
-void Caption(engine::GameObject& parent, std::string name, std::string text, engine::Vec2 at,
+void Caption(engine::GameObject& parent, std::string name, std::string text, base::Vec2 at,
              float fontSize = 48) {
     Ui::Label(parent, std::move(name), std::move(text), at, {320, fontSize * 1.5f}, {fontSize});
 }
@@ -28,7 +28,7 @@ void Caption(engine::GameObject& parent, std::string name, std::string text, eng
 // The five rangers, always the same team in the same order.
 struct Ranger {
     const char* name;
-    engine::Color suit;
+    base::Color suit;
     const char* face;
 };
 constexpr std::array<Ranger, 5> kRangers{{{"merah", Palette::Red, "👨"},

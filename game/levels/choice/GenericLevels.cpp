@@ -138,7 +138,7 @@ static_assert(EveryRow(kPuzzles, [](const GenericPuzzle& p) { return MentionsHol
 static_assert(EveryRow(kPuzzles, IsAnswerable), "every generic puzzle can be answered");
 
 constexpr float kQuestionFontSize = 64;
-constexpr engine::Color kOneColour = Art::Palette::Purple;
+constexpr base::Color kOneColour = Art::Palette::Purple;
 
 std::vector<std::string> OptionLabels(const GenericPuzzle& puzzle) {
     std::vector<std::string> labels;

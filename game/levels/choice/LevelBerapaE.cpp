@@ -62,14 +62,14 @@ const std::vector<std::vector<LevelUi::Word>> kQuestionLines = {
 constexpr float kFirstLineY = 520;
 constexpr float kLineStep = 100;
 constexpr float kFontSize = 64;
-constexpr engine::Vec2 kCountPosition{0, 30};
-constexpr engine::Color kHighlighter{255, 214, 102, 220};
+constexpr base::Vec2 kCountPosition{0, 30};
+constexpr base::Color kHighlighter{255, 214, 102, 220};
 
 // One letter's mark: a stroke of highlighter behind the letter, and the running count, each
 // new count badge drawn over the one before.
-engine::GameObject& LetterMark(engine::GameObject& marks, int number, engine::Vec2 at) {
+engine::GameObject& LetterMark(engine::GameObject& marks, int number, base::Vec2 at) {
     engine::GameObject& mark = Ui::Node(marks, "E" + std::to_string(number), {0, 0}, {0, 0});
-    Ui::Picture(mark, "Sorot", engine::Sprite{}, at, {kFontSize * 0.62f, kFontSize * 0.8f},
+    Ui::Picture(mark, "Sorot", platform::Sprite{}, at, {kFontSize * 0.62f, kFontSize * 0.8f},
                 kHighlighter);
     Ui::Badge(mark, "Hitung", std::to_string(number), kCountPosition, 200, Art::Palette::Red);
     return mark;

@@ -59,7 +59,7 @@ constexpr float kBubbleY = 20;
 struct Person {
     const char* name;
     const char* face;
-    engine::Color shirt;
+    base::Color shirt;
     const char* shout;
 };
 
@@ -88,7 +88,7 @@ engine::Button& DrawPerson(engine::GameObject& crowd, int i) {
                 who.shirt);
     engine::Image& face = Ui::Emoji(person, "Muka", who.face, {0, 110}, 170);
     Ui::WobbleEmoji(face, who.face);
-    person.AddComponent<engine::Image>().color = engine::Color::Clear();
+    person.AddComponent<engine::Image>().color = base::Color::Clear();
     person.AddComponent<Fernhollow::EventTriggerButton>();
     return person.AddComponent<engine::Button>();
 }

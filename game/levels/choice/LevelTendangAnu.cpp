@@ -72,7 +72,7 @@ void BuildTarget(LevelTendangAnu& tendang, engine::GameObject& area) {
     const float feetAt = kFloorY - Picture::kFeetY * kFigureScale;
     engine::GameObject& figure = Picture::Draw(area, "BangTigor", {kFigureX, feetAt});
     figure.transform().localScale = {kFigureScale, kFigureScale, 1};
-    figure.AddComponent<engine::Image>().color = engine::Color::Clear();
+    figure.AddComponent<engine::Image>().color = base::Color::Clear();
     tendang.bangTigorBtn = &figure.AddComponent<engine::Button>();
     figure.AddComponent<Fernhollow::EventTriggerButton>();
     engine::Image& flash = Ui::Emoji(figure, "Dug", "💥", Picture::kAnuAt, 110);

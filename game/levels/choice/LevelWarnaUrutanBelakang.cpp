@@ -12,8 +12,8 @@ constexpr int kStages = 4;
 
 struct ColorEntry {
     const char* name;
-    engine::Color word;
-    engine::Color tile;
+    base::Color word;
+    base::Color tile;
 };
 
 // Dark, nearly opaque words on bright, half-transparent tiles.

@@ -81,7 +81,7 @@ engine::Sequence LevelJanganKedip::ShowQuestionCor() {
 }
 
 namespace {
-constexpr engine::Vec2 kCountAt{0, 250};
+constexpr base::Vec2 kCountAt{0, 250};
 /// A little above the usual line, so that the count stands clear of the question's letters.
 constexpr float kQuestionY = 530;
 } // namespace

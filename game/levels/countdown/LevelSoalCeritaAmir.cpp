@@ -15,14 +15,14 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Color kGrey{50, 50, 50, 255};
-constexpr engine::Color kRed{255, 0, 0, 255};
-constexpr engine::Color kWhite{255, 255, 255, 255};
+constexpr base::Color kGrey{50, 50, 50, 255};
+constexpr base::Color kRed{255, 0, 0, 255};
+constexpr base::Color kWhite{255, 255, 255, 255};
 
 struct ClockStep {
     const char* text;
-    std::optional<engine::Color> color; ///< unchanged when empty
-    float next;                         ///< seconds of play until the following step
+    std::optional<base::Color> color; ///< unchanged when empty
+    float next;                       ///< seconds of play until the following step
 };
 
 // One second a step, then the last five seconds blink: red half a second, white half a second.

@@ -9,9 +9,9 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Vec2 kKamuHome{-2190, -1467};
+constexpr base::Vec2 kKamuHome{-2190, -1467};
 constexpr DragBoard::Box kHeart{-1230, -140, -420, -70};
-constexpr engine::Vec2 kInHeart{-660, -250};
+constexpr base::Vec2 kInHeart{-660, -250};
 
 } // namespace
 
@@ -32,11 +32,11 @@ void LevelDihatiku::EndDragItem() {
 namespace {
 
 constexpr float kBoardScale = 0.42f;
-constexpr engine::Vec2 kBoardOffset{546, 139};
+constexpr base::Vec2 kBoardOffset{546, 139};
 
 // A place "kamu" might live, with its name under it.
 void Place(engine::GameObject& board, const char* name, const char* glyph, const char* caption,
-           engine::Vec2 at, float size) {
+           base::Vec2 at, float size) {
     engine::Image& picture = Ui::Emoji(board, name, glyph, at, size);
     Ui::WobbleEmoji(picture, glyph);
     Ui::Label(picture.gameObject(), "Nama", caption, {0, -size / 2 - 70}, {700, 150},
@@ -50,7 +50,7 @@ constexpr float kHeartSize = 420;
 constexpr float kHeartWidening = 1.25f;
 
 void Heart(engine::GameObject& board) {
-    const engine::Vec2 at = kHeart.Centre();
+    const base::Vec2 at = kHeart.Centre();
     engine::Image& heart = Ui::Emoji(board, "Hatiku", "❤️", at, kHeartSize);
     heart.transform().localScale = {kHeartWidening, 1, 1};
     Ui::WobbleEmoji(heart, "❤️");

@@ -10,7 +10,7 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Vec2 kElephantHome{535, -835};
+constexpr base::Vec2 kElephantHome{535, -835};
 constexpr float kElephantScale = 2.5f;
 /// Small enough for the fridge; the pinch stops here.
 constexpr float kFitsScale = 1.5f;
@@ -63,12 +63,12 @@ bool LevelGajahKulkas::ElephantFits() const {
 namespace {
 
 constexpr float kBoardScale = 0.42f;
-constexpr engine::Vec2 kBoardOffset{45, -165};
-constexpr engine::Vec2 kFridgeAt{-650, 600};
-constexpr engine::Vec2 kFridgeSize{760, 1300};
-constexpr engine::Color kFridgeWhite{236, 244, 250, 255};
-constexpr engine::Color kFridgeInside{196, 226, 244, 255};
-constexpr engine::Color kFridgeLine{150, 170, 190, 255};
+constexpr base::Vec2 kBoardOffset{45, -165};
+constexpr base::Vec2 kFridgeAt{-650, 600};
+constexpr base::Vec2 kFridgeSize{760, 1300};
+constexpr base::Color kFridgeWhite{236, 244, 250, 255};
+constexpr base::Color kFridgeInside{196, 226, 244, 255};
+constexpr base::Color kFridgeLine{150, 170, 190, 255};
 
 // A tap on the whole fridge, with the press feedback of every button.
 engine::Button& FridgeButton(engine::GameObject& fridge) {
@@ -76,14 +76,14 @@ engine::Button& FridgeButton(engine::GameObject& fridge) {
     return fridge.AddComponent<engine::Button>();
 }
 
-engine::GameObject& Fridge(engine::GameObject& board, std::string name, engine::Color body) {
+engine::GameObject& Fridge(engine::GameObject& board, std::string name, base::Color body) {
     return Ui::Picture(board, std::move(name), Art::ShapeSprite(Art::Shape::Panel), kFridgeAt,
                        kFridgeSize, body)
         .gameObject();
 }
 
-void Bar(engine::GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-         engine::Color color) {
+void Bar(engine::GameObject& parent, std::string name, base::Vec2 at, base::Vec2 size,
+         base::Color color) {
     Ui::Picture(parent, std::move(name), Art::ShapeSprite(Art::Shape::Bar), at, size, color);
 }
 

@@ -20,7 +20,7 @@ constexpr float kJoinSeconds = 1;
 
 struct PairPlace {
     float left, right;
-    engine::Vec3 firstEnd, secondEnd;
+    base::Vec3 firstEnd, secondEnd;
 };
 constexpr std::array<PairPlace, 3> kPairs{{
     {-1300, -520, {-892, 955, 0}, {-930, 955, 0}},
@@ -29,7 +29,7 @@ constexpr std::array<PairPlace, 3> kPairs{{
 }};
 
 /// Where the six numbers lie at the start, in the order of Items().
-constexpr std::array<engine::Vec3, 6> kHomes{{
+constexpr std::array<base::Vec3, 6> kHomes{{
     {-750, -456, 0},
     {-390, -645, 0},
     {-102, 75, 0},
@@ -115,15 +115,15 @@ void LevelIkanDelapanSegitiga::SendHomeWhatIsOutOfReach() {
 namespace {
 
 constexpr float kBoardScale = 0.4f;
-constexpr engine::Vec2 kBoardOffset{-10, -190};
+constexpr base::Vec2 kBoardOffset{-10, -190};
 constexpr float kDigitFont = 500;
-constexpr engine::Vec2 kDigitSize{320, 440};
+constexpr base::Vec2 kDigitSize{320, 440};
 
 // A box along the top with what it should become written in it, and its picture if any.
 void Box(engine::GameObject& board, const char* name, const PairPlace& place, const char* caption,
          const char* glyph = nullptr) {
     const DragBoard::Box box{place.left, place.right, kBoxBottom, kBoxTop};
-    engine::GameObject& tray = DragBoard::Tray(board, name, box, engine::Color{255, 248, 236, 120});
+    engine::GameObject& tray = DragBoard::Tray(board, name, box, base::Color{255, 248, 236, 120});
     const float captionX = glyph ? 60 : 0;
     if (glyph) Ui::Emoji(tray, "Gambar", glyph, {-250, 260}, 150);
     Ui::Label(tray, "Nama", caption, {captionX, 260}, {520, 150},
@@ -131,7 +131,7 @@ void Box(engine::GameObject& board, const char* name, const PairPlace& place, co
 }
 
 engine::Transform& Digit(engine::GameObject& board, const char* name, const char* digit,
-                         const engine::Vec3& at, engine::Color color) {
+                         const base::Vec3& at, base::Color color) {
     engine::GameObject& item =
         DragBoard::DraggableText(board, name, digit, {at.x, at.y}, kDigitSize, kDigitFont);
     item.GetComponent<engine::Text>()->color = color;

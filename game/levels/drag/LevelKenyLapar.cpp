@@ -15,14 +15,14 @@ namespace Wobblewit {
 namespace {
 
 constexpr DragBoard::Box kMouth{100, 1200, -350, 1000};
-constexpr engine::Vec2 kPlate{-830, -8};
+constexpr base::Vec2 kPlate{-830, -8};
 constexpr float kStartScale = 2.5f;
 constexpr float kGrowth = 0.1f;
 constexpr std::array kFartCounts{2, 3, 5, 8, 9, 10};
 constexpr float kPuffSeconds = 0.7f;
 /// Where the puff starts beside Keny, and how far it drifts.
-constexpr engine::Vec3 kPuffStart{-330, -140, 0};
-constexpr engine::Vec3 kPuffDrift{-260, 60, 0};
+constexpr base::Vec3 kPuffStart{-330, -140, 0};
+constexpr base::Vec3 kPuffDrift{-260, 60, 0};
 
 } // namespace
 
@@ -85,8 +85,8 @@ namespace {
 
 // The board: Keny on the right with his mouth area, the plate of bananas on the left.
 constexpr float kBoardScale = 0.46f;
-constexpr engine::Vec2 kBoardOffset{-46, -210};
-constexpr engine::Vec2 kKenyAt{650, 400};
+constexpr base::Vec2 kBoardOffset{-46, -210};
+constexpr base::Vec2 kKenyAt{650, 400};
 constexpr float kKenySize = 280;
 
 void BuildKenyLapar(engine::GameObject& level) {

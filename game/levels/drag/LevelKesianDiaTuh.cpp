@@ -9,11 +9,11 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Vec2 kHeartHome{-675, -275};
+constexpr base::Vec2 kHeartHome{-675, -275};
 constexpr DragBoard::Box kCorner{-1800, -1400, -3100, -2700};
-constexpr engine::Vec2 kInCorner{-1600, -2900};
-constexpr engine::Vec2 kAnswerShown{0, 0};
-constexpr engine::Vec2 kAnswerAway{2000, 2000};
+constexpr base::Vec2 kInCorner{-1600, -2900};
+constexpr base::Vec2 kAnswerShown{0, 0};
+constexpr base::Vec2 kAnswerAway{2000, 2000};
 
 } // namespace
 
@@ -47,14 +47,14 @@ namespace {
 
 // The whole board is small on screen: the corner box is far from the couple.
 constexpr float kBoardScale = 0.3f;
-constexpr engine::Vec2 kBoardOffset{10, 285};
+constexpr base::Vec2 kBoardOffset{10, 285};
 
 // A couple in the middle of the board and two more around them, all taken.
 void Couples(engine::GameObject& board) {
     struct Couple {
         const char* name;
         const char* glyph;
-        engine::Vec2 at;
+        base::Vec2 at;
         float size;
     };
     const Couple couples[] = {{"Pasangan", "💑", {0, 0}, 760},
@@ -77,7 +77,7 @@ engine::Transform& TakenBubble(engine::GameObject& board) {
 
 // The lonely one, small in his box in the far corner.
 void LonelyCorner(engine::GameObject& board) {
-    DragBoard::Tray(board, "Kotak", kCorner, engine::Color{255, 248, 236, 150});
+    DragBoard::Tray(board, "Kotak", kCorner, base::Color{255, 248, 236, 150});
     engine::Image& lonely =
         Ui::Emoji(board, "Jomblo", "🥺", {kInCorner.x, kInCorner.y + 40}, 230);
     Ui::WobbleEmoji(lonely, "🥺");

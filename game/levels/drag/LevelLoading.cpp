@@ -16,10 +16,10 @@ namespace {
 
 // Bar units: the bar's end travels from its start to the snap point inside a frame whose
 // inside runs from kTrackLeft to kTrackRight.
-constexpr engine::Vec2 kBarStart{-1863, 5};
+constexpr base::Vec2 kBarStart{-1863, 5};
 constexpr float kStallX = -1300;
 constexpr float kStallSeconds = 4;
-constexpr engine::Vec2 kSnap{-150, 5};
+constexpr base::Vec2 kSnap{-150, 5};
 constexpr float kEndWidth = 260;
 constexpr float kTrackLeft = -2000;
 constexpr float kTrackRight = kSnap.x + kEndWidth / 2;
@@ -82,15 +82,15 @@ void BuildBar(LevelLoading& loading, engine::GameObject& area) {
     const float frameWidth = kTrackRight - kTrackLeft + 80;
     Ui::Picture(space, "Frame", Art::ShapeSprite(Art::Shape::Bar), {kTrackCentre, kBarStart.y},
                 {frameWidth, kBarHeight + 80}, Art::Palette::Paper);
-    engine::Image& fill = Ui::Picture(space, "Fill", engine::Sprite{}, {kTrackLeft, kBarStart.y},
+    engine::Image& fill = Ui::Picture(space, "Fill", platform::Sprite{}, {kTrackLeft, kBarStart.y},
                                       {0, kBarHeight}, Art::Palette::Green);
     loading.fillTrf = &fill.transform();
-    engine::Image& end = Ui::Picture(space, "LoadingBar", engine::Sprite{}, kBarStart,
-                                     {kEndWidth, kBarHeight}, engine::Color{46, 160, 110, 255});
+    engine::Image& end = Ui::Picture(space, "LoadingBar", platform::Sprite{}, kBarStart,
+                                     {kEndWidth, kBarHeight}, base::Color{46, 160, 110, 255});
     end.raycastTarget = true;
     // a finger's worth of room around the end to grab it by
-    Ui::Picture(end.gameObject(), "Pegangan", engine::Sprite{}, {0, 0}, {kEndWidth + 240, 560},
-                engine::Color::Clear())
+    Ui::Picture(end.gameObject(), "Pegangan", platform::Sprite{}, {0, 0}, {kEndWidth + 240, 560},
+                base::Color::Clear())
         .raycastTarget = true;
     MakeDraggable(end.gameObject(), false, true);
     loading.loadingBarTrf = &end.transform();

@@ -38,7 +38,7 @@ void LevelPushing::Update() {
         ++counter;
         return;
     }
-    const engine::Vec3 s = img->localScale;
+    const base::Vec3 s = img->localScale;
     img->localScale = {s.x - kStepPerFrame, s.y - kStepPerFrame, 1};
     if (img->localScale.x < kFarScale) {
         isWon = true;
@@ -57,7 +57,7 @@ void BuildPushing(engine::GameObject& level) {
     {
         engine::GameObject& road = LevelUi::PictureArea(area, -560);
         Ui::Picture(road, "Jalan", Art::ShapeSprite(Art::Shape::Panel), {0, -40}, {760, 760},
-                    engine::Color{214, 196, 160, 255});
+                    base::Color{214, 196, 160, 255});
         Ui::Emoji(road, "Gunung", "⛰️", {-210, 250}, 170);
         Ui::Emoji(road, "Pohon", "🌳", {230, 240}, 150);
         engine::Image& rock = Ui::Emoji(road, "Batu", "🪨", {0, -40}, 300);

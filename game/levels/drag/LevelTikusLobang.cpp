@@ -14,9 +14,9 @@ namespace Wobblewit {
 namespace {
 
 /// Where the clutter lies at the start of every visit, in the yard's own units.
-constexpr engine::Vec2 kPathStarts[] = {{753, 1226}, {928, 1144}, {909, 1412}, {651, 1008},
-                                        {1137, 962}, {696, 1348}, {999, 972},  {1182, 1276},
-                                        {714, 1451}, {1073, 1470}};
+constexpr base::Vec2 kPathStarts[] = {{753, 1226}, {928, 1144}, {909, 1412}, {651, 1008},
+                                      {1137, 962}, {696, 1348}, {999, 972},  {1182, 1276},
+                                      {714, 1451}, {1073, 1470}};
 
 /// The clutter rustles one piece at a time, in this order, one every so many seconds.
 constexpr std::size_t kRustleOrder[] = {3, 8, 1, 6, 10, 4, 7, 2, 9, 5};
@@ -55,8 +55,8 @@ engine::Sequence LevelTikusLobang::RustleCor() {
 
 bool LevelTikusLobang::StillInPlace(std::size_t piece) const {
     if (piece == 0 || piece >= paths.size() || piece > std::size(kPathStarts)) return false;
-    const engine::Vec2 at = paths[piece]->AnchoredPosition();
-    const engine::Vec2 start = kPathStarts[piece - 1];
+    const base::Vec2 at = paths[piece]->AnchoredPosition();
+    const base::Vec2 start = kPathStarts[piece - 1];
     return at.x == start.x && at.y == start.y;
 }
 
@@ -67,13 +67,13 @@ constexpr float kBottomRowY = -555;
 constexpr float kHoleStep = 150;
 constexpr float kAnimalsY = 390;
 /// The clutter's yard units: its middle lies at the play area's (0, -20), a little enlarged.
-constexpr engine::Vec2 kYardMiddle{916, 1216};
+constexpr base::Vec2 kYardMiddle{916, 1216};
 constexpr float kYardScale = 1.1f;
-constexpr engine::Color kTrack{124, 84, 52, 230};
-constexpr engine::Color kHoleRim{98, 70, 48, 255};
+constexpr base::Color kTrack{124, 84, 52, 230};
+constexpr base::Color kHoleRim{98, 70, 48, 255};
 
 // The seven holes of the top row, then the six of the row below, set between them.
-engine::Vec2 HoleAt(int i) {
+base::Vec2 HoleAt(int i) {
     if (i < 7) return {(static_cast<float>(i) - 3) * kHoleStep, kTopRowY};
     return {(static_cast<float>(i - 7) - 2.5f) * kHoleStep, kBottomRowY};
 }
@@ -81,7 +81,7 @@ engine::Vec2 HoleAt(int i) {
 struct Track {
     const char* animal;
     const char* glyph;
-    std::vector<engine::Vec2> points; ///< from the animal down to its hole
+    std::vector<base::Vec2> points; ///< from the animal down to its hole
 };
 
 // Four tracks; they cross and turn under the clutter. The mouse's ends at hole 9.
@@ -119,14 +119,14 @@ engine::Button& Hole(engine::GameObject& holes, int i) {
     Ui::Picture(hole, "Dalam", Art::ShapeSprite(Art::Shape::Circle), {0, 6}, {104, 52},
                 Art::Palette::Ink);
     Ui::Label(hole, "Nomor", number, {0, -45}, {100, 44}, {38, Art::Palette::Ink, Art::BoldFont()});
-    hole.AddComponent<engine::Image>().color = engine::Color::Clear();
+    hole.AddComponent<engine::Image>().color = base::Color::Clear();
     hole.AddComponent<Fernhollow::EventTriggerButton>();
     return hole.AddComponent<engine::Button>();
 }
 
 // The clutter lies over the tracks; each piece can be dragged aside.
 void BuildClutter(engine::GameObject& area, LevelTikusLobang& tikus) {
-    const engine::Vec2 at = engine::Vec2{0, -20} - kYardMiddle * kYardScale;
+    const base::Vec2 at = base::Vec2{0, -20} - kYardMiddle * kYardScale;
     engine::GameObject& yard = Ui::Node(area, "Barang", at, {0, 0});
     yard.transform().localScale = {kYardScale, kYardScale, 1};
     for (std::size_t i = 0; i < std::size(kClutter); ++i) {

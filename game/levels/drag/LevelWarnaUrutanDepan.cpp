@@ -9,7 +9,7 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Vec2 kGreenHome{0, 0};
+constexpr base::Vec2 kGreenHome{0, 0};
 constexpr DragBoard::Box kAside{-960, -380, -270, 270};
 constexpr int kYellowTurn = 3;
 
@@ -50,7 +50,7 @@ void LevelWarnaUrutanDepan::Wrong() {
 
 // Moved aside, the green button counts for nothing.
 void LevelWarnaUrutanDepan::TapGreen() {
-    const engine::Vec2 at = green->AnchoredPosition();
+    const base::Vec2 at = green->AnchoredPosition();
     if (at.x != kGreenHome.x || at.y != kGreenHome.y) return;
     Advance(2);
 }
@@ -69,8 +69,8 @@ void LevelWarnaUrutanDepan::EndDragItem() {
 namespace {
 
 constexpr float kBoardScale = 0.5f;
-constexpr engine::Vec2 kBoardOffset{0, -160};
-constexpr engine::Vec2 kColourSize{520, 300};
+constexpr base::Vec2 kBoardOffset{0, -160};
+constexpr base::Vec2 kColourSize{520, 300};
 
 // The friend on the right: puzzled while three colours show, pleased once four do.
 void Friend(engine::GameObject& board, LevelWarnaUrutanDepan& level) {
@@ -100,7 +100,7 @@ void BuildWarnaUrutanDepan(engine::GameObject& level) {
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     // the place beside the buttons where the green one can be put
-    DragBoard::Tray(board, "Samping", kAside, engine::Color{255, 248, 236, 90});
+    DragBoard::Tray(board, "Samping", kAside, base::Color{255, 248, 236, 90});
     Friend(board, warna);
 
     // red and blue on top; yellow hidden under green

@@ -13,7 +13,7 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr std::array<engine::Vec2, 7> kHomes{{
+constexpr std::array<base::Vec2, 7> kHomes{{
     {1002, -2512},
     {1278, -2751},
     {725, -3266},
@@ -24,8 +24,8 @@ constexpr std::array<engine::Vec2, 7> kHomes{{
 }};
 constexpr DragBoard::Box kFirstSlot{850, 1100, -1800, -1500};
 constexpr DragBoard::Box kSecondSlot{1300, 1700, -1800, -1500};
-constexpr engine::Vec2 kFirstSnap{980, -1650};
-constexpr engine::Vec2 kSecondSnap{1450, -1650};
+constexpr base::Vec2 kFirstSnap{980, -1650};
+constexpr base::Vec2 kSecondSnap{1450, -1650};
 constexpr int kSeven = 3;
 constexpr int kFour = 6;
 
@@ -43,7 +43,7 @@ void LevelPenjumlahanSebelas::OnEnable() {
 
 void LevelPenjumlahanSebelas::EndDragItem() {
     for (size_t i = 0; i < bilangan.size(); ++i) {
-        const engine::Vec2 at = DragBoard::PlaceOf(*bilangan[i]);
+        const base::Vec2 at = DragBoard::PlaceOf(*bilangan[i]);
         if (kFirstSlot.Contains(at))
             TakeSlot(static_cast<int>(i), kFirstSnap, answer1);
         else if (kSecondSlot.Contains(at))
@@ -55,7 +55,7 @@ void LevelPenjumlahanSebelas::EndDragItem() {
 }
 
 // The slot remembers the last piece put into it, even once that piece has left again.
-void LevelPenjumlahanSebelas::TakeSlot(int i, engine::Vec2 snap, int& answer) {
+void LevelPenjumlahanSebelas::TakeSlot(int i, base::Vec2 snap, int& answer) {
     bilangan[static_cast<size_t>(i)]->SetAnchoredPosition(snap);
     if (answer != kNone && answer != i && answer < static_cast<int>(bilangan.size()))
         bilangan[static_cast<size_t>(answer)]->SetAnchoredPosition(
@@ -73,7 +73,7 @@ namespace {
 constexpr std::array<const char*, 7> kNumbers{"3", "1", "5", "7", "2", "0", "4"};
 constexpr float kBoardScale = 0.36f;
 constexpr float kPieceFont = 300;
-constexpr engine::Vec2 kPieceSize{230, 280};
+constexpr base::Vec2 kPieceSize{230, 280};
 constexpr float kLabelFont = GameScreenLayout::kLevelLabelFontSize;
 
 struct LabelLine {
@@ -94,21 +94,21 @@ LabelLine MeasureLabel() {
 }
 
 // The board is placed so that piece 6, the 4, stands in the level label.
-engine::Vec2 BoardOffset(const LabelLine& line) {
-    const engine::Vec2 four{line.fourX, GameScreenLayout::kLevelLabelPosition.y};
-    const engine::Vec2 origin = four - kHomes[kFour] * kBoardScale;
-    return origin - engine::Vec2{0, 60};
+base::Vec2 BoardOffset(const LabelLine& line) {
+    const base::Vec2 four{line.fourX, GameScreenLayout::kLevelLabelPosition.y};
+    const base::Vec2 origin = four - kHomes[kFour] * kBoardScale;
+    return origin - base::Vec2{0, 60};
 }
 
 // "level" and "5" around the piece: the label of the game screen is left blank here.
 void CornerLabel(engine::GameObject& level, const LabelLine& line) {
     Ui::LabelStyle style{kLabelFont, Art::Palette::Ink, Art::WobbleFont(3),
-                         engine::TextAlign::Left};
-    const engine::Vec2 size = GameScreenLayout::kLevelLabelSize;
+                         platform::TextAlign::Left};
+    const base::Vec2 size = GameScreenLayout::kLevelLabelSize;
     engine::Text& word =
         Ui::Label(level, "LevelPalsu", "level", GameScreenLayout::kLevelLabelPosition, size, style);
     Ui::WobbleFonts(word);
-    style.alignment = engine::TextAlign::Center;
+    style.alignment = platform::TextAlign::Center;
     engine::Text& five =
         Ui::Label(level, "Lima", "5", {line.fiveX, GameScreenLayout::kLevelLabelPosition.y},
                   {80, size.y}, style);
@@ -117,7 +117,7 @@ void CornerLabel(engine::GameObject& level, const LabelLine& line) {
 
 // The sum: two slots, a plus between them and the eleven after them.
 void Sum(engine::GameObject& board) {
-    const engine::Color slot{255, 248, 236, 160};
+    const base::Color slot{255, 248, 236, 160};
     DragBoard::Tray(board, "Kotak1", kFirstSlot, slot);
     DragBoard::Tray(board, "Kotak2", kSecondSlot, slot);
     const Ui::LabelStyle style{kPieceFont, Art::Palette::Ink, Art::BoldFont()};

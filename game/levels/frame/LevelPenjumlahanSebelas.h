@@ -22,10 +22,10 @@ class LevelPenjumlahanSebelas : public Level {
 
   private:
     /// Puts piece i into a slot, sending home the piece that was there before.
-    void TakeSlot(int i, engine::Vec2 snap, int& answer);
+    void TakeSlot(int i, base::Vec2 snap, int& answer);
     bool Answered() const;
 
-    std::vector<engine::Vec2> defaultPos;
+    std::vector<base::Vec2> defaultPos;
     int answer1 = kNone;
     int answer2 = kNone;
 

@@ -20,13 +20,13 @@ namespace {
 // The label the game screen would show, in its place and its face, one level behind.
 engine::Button& WrongLevelLabel(engine::GameObject& level) {
     Ui::LabelStyle style{GameScreenLayout::kLevelLabelFontSize, Art::Palette::Ink,
-                         Art::WobbleFont(3), engine::TextAlign::Left};
+                         Art::WobbleFont(3), platform::TextAlign::Left};
     engine::Text& label =
         Ui::Label(level, "LevelPalsu", "level 17", GameScreenLayout::kLevelLabelPosition,
                   GameScreenLayout::kLevelLabelSize, style);
     Ui::WobbleFonts(label);
     GameScreenLayout::KeepWithTopBar(label.gameObject());
-    label.gameObject().AddComponent<engine::Image>().color = engine::Color::Clear();
+    label.gameObject().AddComponent<engine::Image>().color = base::Color::Clear();
     return label.gameObject().AddComponent<engine::Button>();
 }
 

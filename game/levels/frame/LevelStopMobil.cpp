@@ -77,11 +77,11 @@ constexpr float kCliffEdge = 110;
 constexpr float kGroundFoot = -1000;
 constexpr float kCarSize = 230;
 constexpr float kCarY = kCliffTop + 78;
-constexpr engine::Vec2 kCrashAt{350, -470};
-constexpr engine::Color kSoil{150, 102, 64, 255};
-constexpr engine::Color kGrass{96, 178, 82, 255};
-constexpr engine::Color kRoad{88, 84, 96, 255};
-constexpr engine::Color kWater{84, 160, 255, 255};
+constexpr base::Vec2 kCrashAt{350, -470};
+constexpr base::Color kSoil{150, 102, 64, 255};
+constexpr base::Color kGrass{96, 178, 82, 255};
+constexpr base::Color kRoad{88, 84, 96, 255};
+constexpr base::Color kWater{84, 160, 255, 255};
 
 // Times of the car's run, in seconds of its looping clip.
 constexpr float kReachEdge = 2.6f;
@@ -96,7 +96,7 @@ engine::AnimationClip DriveClip() {
     clip.name = LevelStopMobil::kDriveState;
     clip.length = kLoop;
     clip.loop = true;
-    std::vector<std::pair<float, engine::Vec3>> path;
+    std::vector<std::pair<float, base::Vec3>> path;
     constexpr int kBumps = 8;
     for (int i = 0; i <= kBumps; ++i) {
         const float t = kReachEdge * static_cast<float>(i) / kBumps;
@@ -133,12 +133,12 @@ void BuildLandscape(engine::GameObject& area) {
                 {cliffWidth, kCliffTop - kGroundFoot}, kSoil);
     Ui::Picture(area, "Rumput", Art::ShapeSprite(Art::Shape::Bar),
                 {kCliffEdge - cliffWidth / 2, kCliffTop - 8}, {cliffWidth, 40}, kGrass);
-    Ui::Picture(area, "Jalan", engine::Sprite{}, {kCliffEdge - cliffWidth / 2, kCliffTop + 4},
+    Ui::Picture(area, "Jalan", platform::Sprite{}, {kCliffEdge - cliffWidth / 2, kCliffTop + 4},
                 {cliffWidth, 16}, kRoad);
     Ui::Emoji(area, "Pohon", "🌳", {-420, kCliffTop + 110}, 200);
     engine::GameObject& sign =
         Ui::Node(area, "Rambu", {kCliffEdge - 90, kCliffTop + 120}, {200, 200});
-    Ui::Picture(sign, "Tiang", engine::Sprite{}, {0, -50}, {14, 140}, kRoad);
+    Ui::Picture(sign, "Tiang", platform::Sprite{}, {0, -50}, {14, 140}, kRoad);
     Ui::Emoji(sign, "Awas", "⚠️", {0, 40}, 110);
 }
 

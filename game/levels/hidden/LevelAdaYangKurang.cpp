@@ -21,8 +21,8 @@ namespace {
 
 using LevelUi::Stroke;
 
-constexpr engine::Color kRootBrown{139, 92, 52, 255};
-constexpr engine::Color kGrass{96, 178, 82, 255};
+constexpr base::Color kRootBrown{139, 92, 52, 255};
+constexpr base::Color kGrass{96, 178, 82, 255};
 constexpr float kSumFontSize = 150;
 constexpr float kGroundY = -350;
 
@@ -43,8 +43,8 @@ engine::GameObject& RootSign(engine::GameObject& gap, const engine::GameObject& 
 // The roots under the ground, spreading from the foot of the trunk; they take the taps.
 engine::Button& Roots(engine::GameObject& area) {
     engine::GameObject& roots = Ui::Node(area, "AkarPohon", {0, kGroundY - 110}, {520, 240});
-    roots.AddComponent<engine::Image>().color = engine::Color::Clear();
-    const engine::Vec2 foot{0, 110};
+    roots.AddComponent<engine::Image>().color = base::Color::Clear();
+    const base::Vec2 foot{0, 110};
     const struct {
         float degrees, length, thickness;
     } strands[] = {
@@ -52,7 +52,7 @@ engine::Button& Roots(engine::GameObject& area) {
     int n = 0;
     for (const auto& s : strands) {
         const float a = s.degrees * std::numbers::pi_v<float> / 180;
-        const engine::Vec2 tip = foot + engine::Vec2{std::cos(a), std::sin(a)} * s.length;
+        const base::Vec2 tip = foot + base::Vec2{std::cos(a), std::sin(a)} * s.length;
         Stroke(roots, "Serabut" + std::to_string(++n), foot, tip, s.thickness, kRootBrown);
     }
     return roots.AddComponent<engine::Button>();

@@ -41,7 +41,7 @@ constexpr float kFallenScale = 1.5f;
 
 // A line of talk in a speech bubble, its tail at the bottom left.
 engine::GameObject& TalkBubble(engine::GameObject& area, std::string name, std::string text,
-                               engine::Vec2 at, engine::Vec2 size) {
+                               base::Vec2 at, base::Vec2 size) {
     engine::GameObject& bubble =
         Ui::Picture(area, std::move(name), Art::ShapeSprite(Art::Shape::Bubble), at, size,
                     Art::Palette::Paper)
@@ -56,7 +56,7 @@ void BuildStanding(LevelBangTigor& tigor, engine::GameObject& area) {
     engine::GameObject& figure = Picture::Draw(area, "BangTigor", {0, feetAt});
     tigor.bangTigor = &figure;
     // The whole figure takes the pushes (and gives a little); the anu lies over it.
-    figure.AddComponent<engine::Image>().color = engine::Color::Clear();
+    figure.AddComponent<engine::Image>().color = base::Color::Clear();
     tigor.badanBtn = &figure.AddComponent<engine::Button>();
     figure.AddComponent<Fernhollow::EventTriggerButton>();
     tigor.anuBtn =
@@ -64,7 +64,7 @@ void BuildStanding(LevelBangTigor& tigor, engine::GameObject& area) {
     // A glint now and then on one spot of him after another: something on him is worth a poke.
     engine::Image& glint = Ui::Emoji(figure, "Kilau", "✨", {0, 0}, 56);
     glint.gameObject().AddComponent<Twinkle>().spots = {
-        {52, 222}, {118, -58}, {-36, 52}, Picture::kAnuAt + engine::Vec2{24, 6}, {-104, 66}};
+        {52, 222}, {118, -58}, {-36, 52}, Picture::kAnuAt + base::Vec2{24, 6}, {-104, 66}};
 }
 
 void BuildBangTigor(engine::GameObject& level) {

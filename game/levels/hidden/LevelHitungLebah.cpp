@@ -33,17 +33,17 @@ void LevelHitungLebah::Update() {
 
 namespace {
 
-constexpr engine::Vec2 kNestAt{0, 286};
+constexpr base::Vec2 kNestAt{0, 286};
 constexpr float kZoomMin = 1.5f;
 constexpr float kZoomMax = 11.0f;
-constexpr engine::Color kHoney{236, 170, 64, 255};
-constexpr engine::Color kHoneyDark{204, 134, 40, 255};
-constexpr engine::Color kEntrance{92, 58, 30, 255};
+constexpr base::Color kHoney{236, 170, 64, 255};
+constexpr base::Color kHoneyDark{204, 134, 40, 255};
+constexpr base::Color kEntrance{92, 58, 30, 255};
 constexpr float kBeeSize = 8;
 
 // Fourteen bees in the nest's own units, scattered over its middle so that a grown nest
 // shows them all between the question and the pad.
-constexpr std::array<engine::Vec2, 14> kBees{{
+constexpr std::array<base::Vec2, 14> kBees{{
     {-28, 20},
     {-10, 22},
     {8, 19},
@@ -62,7 +62,7 @@ constexpr std::array<engine::Vec2, 14> kBees{{
 
 // Three bees buzzing outside the nest, the ones a player counts first; a grown nest hides
 // them.
-constexpr std::array<engine::Vec2, 3> kOutsideBees{{{-220, 330}, {230, 230}, {-190, 185}}};
+constexpr std::array<base::Vec2, 3> kOutsideBees{{{-220, 330}, {230, 230}, {-190, 185}}};
 
 // A skep: rounded bands of straw, widest at the bottom, and its dark door.
 engine::GameObject& Nest(engine::GameObject& area) {
@@ -92,7 +92,7 @@ engine::GameObject& PeekingBee(engine::GameObject& nest) {
 engine::GameObject& BeesInside(engine::GameObject& nest) {
     engine::GameObject& bees = Ui::Layer(nest, "Lebah");
     int n = 0;
-    for (engine::Vec2 at : kBees)
+    for (base::Vec2 at : kBees)
         Ui::WobbleEmoji(Ui::Emoji(bees, "Lebah" + std::to_string(++n), "🐝", at, kBeeSize), "🐝");
     return bees;
 }
@@ -106,7 +106,7 @@ void BuildHitungLebah(engine::GameObject& level) {
     // the bees outside and their buzz, under the nest once it grows
     {
         int n = 0;
-        for (engine::Vec2 at : kOutsideBees)
+        for (base::Vec2 at : kOutsideBees)
             Ui::WobbleEmoji(Ui::Emoji(area, "Terbang" + std::to_string(++n), "🐝", at, 90), "🐝");
         Ui::WobbleFonts(Ui::Label(area, "Dengung", "bzz bzz…", {220, 330}, {260, 80}, {48}));
     }

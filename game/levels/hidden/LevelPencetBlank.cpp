@@ -13,7 +13,7 @@ void LevelPencetBlank::OnEnable() {
 
 namespace {
 
-constexpr engine::Vec2 kCardSize{900, 760};
+constexpr base::Vec2 kCardSize{900, 760};
 /// The second card starts at the right edge of the screen, so its rim peeks in.
 constexpr float kCardStep = 990;
 constexpr float kStripY = -80;
@@ -24,7 +24,7 @@ engine::GameObject& Card(engine::GameObject& strip, int page) {
     engine::GameObject& card =
         Ui::Panel(strip, name, {kCardStep * static_cast<float>(page), kStripY}, kCardSize);
     for (int dot = 0; dot < 2; ++dot) {
-        const engine::Color color = dot == page ? Art::Palette::Ink : engine::Color{52, 40, 48, 70};
+        const base::Color color = dot == page ? Art::Palette::Ink : base::Color{52, 40, 48, 70};
         Ui::Picture(card, "Titik" + std::to_string(dot + 1), Art::ShapeSprite(Art::Shape::Circle),
                     {-30 + 60 * static_cast<float>(dot), -320}, {36, 36}, color);
     }
@@ -45,7 +45,7 @@ void DecoyWords(engine::GameObject& card) {
 engine::Button& BlankWord(engine::GameObject& card) {
     engine::Text& label = Ui::Label(card, "Blank", "blank", {0, 40}, {520, 200}, {150});
     Ui::WobbleFonts(label);
-    label.gameObject().AddComponent<engine::Image>().color = engine::Color::Clear();
+    label.gameObject().AddComponent<engine::Image>().color = base::Color::Clear();
     return label.gameObject().AddComponent<engine::Button>();
 }
 

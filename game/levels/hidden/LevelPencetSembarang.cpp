@@ -15,7 +15,7 @@ namespace {
 
 // The answer gets a rim of finger room, so that a tap on its edge still counts.
 void GiveFingerRoom(engine::Button& answer) {
-    answer.transform().sizeDelta = answer.transform().sizeDelta + engine::Vec2{60, 40};
+    answer.transform().sizeDelta = answer.transform().sizeDelta + base::Vec2{60, 40};
 }
 
 void BuildPencetSembarang(engine::GameObject& level) {
@@ -23,7 +23,7 @@ void BuildPencetSembarang(engine::GameObject& level) {
 
     // the catch-all, under everything else, takes every tap that misses the word
     {
-        engine::Image& all = Ui::Cover(level, "All", engine::Color::Clear());
+        engine::Image& all = Ui::Cover(level, "All", base::Color::Clear());
         sembarang.allBtn = &all.gameObject().AddComponent<engine::Button>();
     }
 

@@ -7,13 +7,13 @@ namespace Wobblewit::BangTigorPicture {
 
 namespace {
 
-constexpr engine::Color kSkin{250, 200, 70, 255}; ///< the yellow of the emoji faces
-constexpr engine::Color kVest{64, 62, 76, 255};
-constexpr engine::Color kJeans{58, 92, 158, 255};
-constexpr engine::Color kBelt{120, 78, 44, 255};
+constexpr base::Color kSkin{250, 200, 70, 255}; ///< the yellow of the emoji faces
+constexpr base::Color kVest{64, 62, 76, 255};
+constexpr base::Color kJeans{58, 92, 158, 255};
+constexpr base::Color kBelt{120, 78, 44, 255};
 
-engine::Image& Part(engine::GameObject& figure, std::string name, Art::Shape shape, engine::Vec2 at,
-                    engine::Vec2 size, engine::Color color, float turn = 0) {
+engine::Image& Part(engine::GameObject& figure, std::string name, Art::Shape shape, base::Vec2 at,
+                    base::Vec2 size, base::Color color, float turn = 0) {
     engine::Image& part =
         Ui::Picture(figure, std::move(name), Art::ShapeSprite(shape), at, size, color);
     part.transform().localRotation = turn;
@@ -26,7 +26,7 @@ void Legs(engine::GameObject& figure) {
     Part(figure, "KakiKiri", Art::Shape::Plain, {-34, -150}, {58, 124}, kJeans);
     Part(figure, "KakiKanan", Art::Shape::Plain, {34, -150}, {58, 124}, kJeans);
     Part(figure, "Celana", Art::Shape::Plain, {0, -92}, {136, 56}, kJeans);
-    Ui::Picture(figure, "Sabuk", engine::Sprite{}, {0, -66}, {136, 14}, kBelt);
+    Ui::Picture(figure, "Sabuk", platform::Sprite{}, {0, -66}, {136, 14}, kBelt);
 }
 
 void Body(engine::GameObject& figure) {
@@ -34,14 +34,14 @@ void Body(engine::GameObject& figure) {
     Part(figure, "LenganKanan", Art::Shape::Bar, {100, 14}, {150, 62}, kSkin, 80);
     Part(figure, "TinjuKiri", Art::Shape::Circle, {-114, -62}, {56, 56}, kSkin);
     Part(figure, "TinjuKanan", Art::Shape::Circle, {114, -62}, {56, 56}, kSkin);
-    Ui::Picture(figure, "Leher", engine::Sprite{}, {0, 92}, {54, 36}, kSkin);
+    Ui::Picture(figure, "Leher", platform::Sprite{}, {0, 92}, {54, 36}, kSkin);
     Part(figure, "Rompi", Art::Shape::Button, {0, 10}, {176, 160}, kVest);
     Ui::Emoji(figure, "Macan", "🐯", {0, 14}, 76);
 }
 
 } // namespace
 
-engine::GameObject& Draw(engine::GameObject& parent, std::string name, engine::Vec2 position,
+engine::GameObject& Draw(engine::GameObject& parent, std::string name, base::Vec2 position,
                          std::string_view face) {
     engine::GameObject& figure = Ui::Node(parent, std::move(name), position, {280, 470});
     Legs(figure);
@@ -51,8 +51,7 @@ engine::GameObject& Draw(engine::GameObject& parent, std::string name, engine::V
     return figure;
 }
 
-engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name,
-                               engine::Vec2 position) {
+engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name, base::Vec2 position) {
     engine::GameObject& fallen = Ui::Node(parent, std::move(name), position, {470, 280});
     engine::GameObject& figure = Draw(fallen, "Badan", {0, 0}, "😵");
     figure.transform().localRotation = 90;
@@ -68,10 +67,10 @@ engine::GameObject& NameUnder(engine::GameObject& parent, float x, float floorY)
     return card;
 }
 
-engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, engine::Vec2 position,
-                             engine::Vec2 size) {
+engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, base::Vec2 position,
+                             base::Vec2 size) {
     engine::GameObject& patch = Ui::Node(parent, std::move(name), position, size);
-    patch.AddComponent<engine::Image>().color = engine::Color::Clear();
+    patch.AddComponent<engine::Image>().color = base::Color::Clear();
     return patch;
 }
 

@@ -13,22 +13,22 @@
 namespace Wobblewit::BangTigorPicture {
 
 /// Where his anu is, in the figure's own units.
-constexpr engine::Vec2 kAnuAt{0, -92};
+constexpr base::Vec2 kAnuAt{0, -92};
 constexpr float kFeetY = -235;
 
 /// Bang Tigor standing, in his tiger vest, with `face` for a head.
-engine::GameObject& Draw(engine::GameObject& parent, std::string name, engine::Vec2 position,
+engine::GameObject& Draw(engine::GameObject& parent, std::string name, base::Vec2 position,
                          std::string_view face = Characters::kBangTigor);
 
 /// Bang Tigor flat on his back (head to the left), dizzy stars over his face; the figure's
 /// centre at `position`.
-engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name, engine::Vec2 position);
+engine::GameObject& DrawFallen(engine::GameObject& parent, std::string name, base::Vec2 position);
 
 /// His name card, on the floor below where his feet stand at `x`; it takes no taps.
 engine::GameObject& NameUnder(engine::GameObject& parent, float x, float floorY);
 
 /// A clear patch over part of a figure that takes taps, for a button's hit area.
-engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, engine::Vec2 position,
-                             engine::Vec2 size);
+engine::GameObject& HitPatch(engine::GameObject& parent, std::string name, base::Vec2 position,
+                             base::Vec2 size);
 
 } // namespace Wobblewit::BangTigorPicture

@@ -11,7 +11,7 @@ constexpr float kFontShare = 0.58f; ///< the name's size as a share of the card'
 } // namespace
 
 engine::GameObject& NameCard(engine::GameObject& parent, std::string objectName,
-                             std::string_view name, engine::Vec2 at, float height, float width) {
+                             std::string_view name, base::Vec2 at, float height, float width) {
     const float fontSize = height * kFontShare;
     const std::string text(name);
     if (width <= 0) width = std::max(height * 2.4f, LevelUi::TextWidth(text, fontSize) + height);

@@ -26,7 +26,7 @@ inline constexpr std::string_view kBangTigor = "🧔";
 /// A name card under a character: a small yellow card with the name in bold, `height` tall
 /// in the parent's units and as wide as the name needs (or `width`, when given).
 engine::GameObject& NameCard(engine::GameObject& parent, std::string objectName,
-                             std::string_view name, engine::Vec2 at, float height = 90,
+                             std::string_view name, base::Vec2 at, float height = 90,
                              float width = 0);
 
 } // namespace Wobblewit::Characters

@@ -19,28 +19,28 @@ float Tidy(float v) {
 
 } // namespace
 
-engine::GameObject& Board(engine::GameObject& level, float scale, engine::Vec2 offset) {
+engine::GameObject& Board(engine::GameObject& level, float scale, base::Vec2 offset) {
     engine::GameObject& board = LevelUi::PlayArea(level, scale, offset);
     board.SetName("Papan");
     return board;
 }
 
-engine::Vec2 PlaceOf(const engine::Transform& item) {
-    const engine::Vec2 at = item.AnchoredPosition();
+base::Vec2 PlaceOf(const engine::Transform& item) {
+    const base::Vec2 at = item.AnchoredPosition();
     return {Tidy(at.x), Tidy(at.y)};
 }
 
 bool WithinReach(const engine::Transform& item) {
     const auto* canvas = item.gameObject().GetComponentInParent<engine::Canvas>();
     if (!canvas) return true;
-    const engine::Vec3 world = item.Position();
-    const engine::Vec2 at = canvas->ScreenToCanvas({world.x, world.y});
+    const base::Vec3 world = item.Position();
+    const base::Vec2 at = canvas->ScreenToCanvas({world.x, world.y});
     return std::fabs(at.x) <= kCanvasHalfWidth && at.y >= GameScreenLayout::kPlayAreaBottom &&
            at.y <= GameScreenLayout::kPlayAreaTop;
 }
 
 engine::GameObject& DraggableEmoji(engine::GameObject& board, std::string name,
-                                   std::string_view glyph, engine::Vec2 at, float size) {
+                                   std::string_view glyph, base::Vec2 at, float size) {
     engine::Image& picture = Ui::Emoji(board, std::move(name), glyph, at, size);
     picture.raycastTarget = true;
     Ui::WobbleEmoji(picture, glyph);
@@ -48,18 +48,18 @@ engine::GameObject& DraggableEmoji(engine::GameObject& board, std::string name,
 }
 
 engine::GameObject& DraggableText(engine::GameObject& board, std::string name, std::string text,
-                                  engine::Vec2 at, engine::Vec2 size, float fontSize) {
+                                  base::Vec2 at, base::Vec2 size, float fontSize) {
     Ui::LabelStyle style;
     style.fontSize = fontSize;
     style.font = Art::BoldFont();
     engine::Text& label = Ui::Label(board, std::move(name), std::move(text), at, size, style);
     label.wrap = false;
-    label.gameObject().AddComponent<engine::Image>().color = engine::Color::Clear();
+    label.gameObject().AddComponent<engine::Image>().color = base::Color::Clear();
     return label.gameObject();
 }
 
 engine::GameObject& Tray(engine::GameObject& board, std::string name, const Box& box,
-                         engine::Color color) {
+                         base::Color color) {
     return Ui::Picture(board, std::move(name), Art::ShapeSprite(Art::Shape::Panel), box.Centre(),
                        box.Size(), color)
         .gameObject();

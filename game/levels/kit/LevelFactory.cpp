@@ -8,7 +8,7 @@ namespace Wobblewit::LevelUi {
 
 namespace {
 
-constexpr engine::Vec2 kPlayAreaCentre{0, 60};
+constexpr base::Vec2 kPlayAreaCentre{0, 60};
 constexpr float kWordGap = 0.32f; ///< the space between words, in font sizes
 constexpr float kQuestionHeight = 300;
 /// A question is drawn this much larger than the size a level asks for, as far as its box
@@ -21,9 +21,8 @@ constexpr float kLineHeight = 1.24f, kWidthSlack = 0.94f;
 constexpr float kOptionHeight = 170;
 constexpr float kOptionStepY = kOptionHeight + 40;
 
-const engine::Color kOptionColors[] = {Art::Palette::Blue,   Art::Palette::Orange,
-                                       Art::Palette::Purple, Art::Palette::Pink,
-                                       Art::Palette::Green,  Art::Palette::Red};
+const base::Color kOptionColors[] = {Art::Palette::Blue, Art::Palette::Orange, Art::Palette::Purple,
+                                     Art::Palette::Pink, Art::Palette::Green,  Art::Palette::Red};
 
 // Advance widths of the printable ASCII letters of the game's face (Comic Neue Bold), from
 // ' ' to '~', in thousandths of the font size.
@@ -70,7 +69,7 @@ float TextWidth(const std::string& text, float fontSize) {
     return width * fontSize;
 }
 
-engine::GameObject& PlayArea(engine::GameObject& level, float scale, engine::Vec2 offset) {
+engine::GameObject& PlayArea(engine::GameObject& level, float scale, base::Vec2 offset) {
     engine::GameObject& area =
         Ui::Node(level, "Play", kPlayAreaCentre + offset, kPlayAreaSize * (1 / scale));
     area.transform().localScale = {scale, scale, 1};
@@ -120,7 +119,7 @@ float WidestLine(std::string_view text, float fontSize) {
 // A question grows from the size its level asked for up to `largest`, as long as its lines
 // still break only where the level broke them; then, if its lines would reach past the
 // bottom of its box, it shrinks until they fit.
-float FittedSize(std::string_view text, float asked, float largest, engine::Vec2 box) {
+float FittedSize(std::string_view text, float asked, float largest, base::Vec2 box) {
     const float width = box.x * kWidthSlack;
     float size = largest;
     while (size > asked && WidestLine(text, size) > width)
@@ -134,7 +133,7 @@ float FittedSize(std::string_view text, float asked, float largest, engine::Vec2
 } // namespace
 
 engine::Text& Question(engine::GameObject& area, std::string text, float y, float fontSize) {
-    const engine::Vec2 box{960, kQuestionHeight};
+    const base::Vec2 box{960, kQuestionHeight};
     Ui::LabelStyle style;
     style.fontSize = FittedSize(text, fontSize, fontSize * kQuestionScale, box);
     engine::Text& label = Ui::Label(area, "Question", std::move(text), {0, y}, box, style);
@@ -160,7 +159,7 @@ std::vector<engine::Button*> Sentence(engine::GameObject& area, const std::strin
         if (w.target) {
             // A clear picture behind the word takes its taps.
             auto& hit = label.gameObject().AddComponent<engine::Image>();
-            hit.color = engine::Color::Clear();
+            hit.color = base::Color::Clear();
             targets.push_back(&label.gameObject().AddComponent<engine::Button>());
         }
         x += width + kWordGap * fontSize;
@@ -215,8 +214,8 @@ std::vector<engine::Button*> Options(engine::GameObject& area,
     const int count = static_cast<int>(labels.size());
     const int columns = OptionColumns(count);
     const int rows = OptionRows(count);
-    const engine::Vec2 size =
-        columns == 3 ? engine::Vec2{300, kOptionHeight} : engine::Vec2{440, kOptionHeight};
+    const base::Vec2 size =
+        columns == 3 ? base::Vec2{300, kOptionHeight} : base::Vec2{440, kOptionHeight};
     const float stepX = size.x + 40, stepY = kOptionStepY;
     std::vector<engine::Button*> buttons;
     for (int i = 0; i < count; ++i) {
@@ -246,9 +245,9 @@ PictureRow(engine::GameObject& area, const std::vector<std::string>& glyphs, flo
     return pictures;
 }
 
-engine::Image& Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 from,
-                      engine::Vec2 to, float thickness, engine::Color color) {
-    const engine::Vec2 along = to - from;
+engine::Image& Stroke(engine::GameObject& parent, const std::string& name, base::Vec2 from,
+                      base::Vec2 to, float thickness, base::Color color) {
+    const base::Vec2 along = to - from;
     engine::Image& bar =
         Ui::Picture(parent, name, Art::ShapeSprite(Art::Shape::Bar), (from + to) * 0.5f,
                     {along.Length() + thickness, thickness}, color);

@@ -16,14 +16,14 @@
 
 namespace Wobblewit::LevelUi {
 
-constexpr engine::Vec2 kPlayAreaSize{1080, 1300};
+constexpr base::Vec2 kPlayAreaSize{1080, 1300};
 constexpr float kQuestionY = 500;
 constexpr float kOptionsY = -300;
 
 /// The level's play area "Play": centred between the bars, `scale` times canvas units, moved
 /// by `offset` (for levels whose own coordinates reach far: use a small scale).
 engine::GameObject& PlayArea(engine::GameObject& level, float scale = 1,
-                             engine::Vec2 offset = {0, 0});
+                             base::Vec2 offset = {0, 0});
 
 /// The question text at the top of the play area, in the heavy wobbling hand: drawn a fifth
 /// larger than `fontSize`, and smaller again if its lines would not fit the question's box
@@ -72,8 +72,8 @@ std::vector<engine::Image*> PictureRow(engine::GameObject& area,
 
 /// A drawn straight stroke from one point to another in the parent's units, its ends rounded
 /// so that strokes meeting at a point join smoothly.
-engine::Image& Stroke(engine::GameObject& parent, const std::string& name, engine::Vec2 from,
-                      engine::Vec2 to, float thickness, engine::Color color);
+engine::Image& Stroke(engine::GameObject& parent, const std::string& name, base::Vec2 from,
+                      base::Vec2 to, float thickness, base::Color color);
 
 /// The big green accept button of a level ("Lanjut" by default), at the bottom of the area.
 engine::Button& AcceptButton(engine::GameObject& area, std::string label = "Lanjut",

@@ -7,15 +7,15 @@ namespace Wobblewit::PadUi {
 
 namespace {
 
-constexpr engine::Vec2 kPadAt{0, -400};
+constexpr base::Vec2 kPadAt{0, -400};
 constexpr float kPadScale = 0.42f;
 /// The empty slot left of the 0 key, in the pad's own units, and a key's side there.
-constexpr engine::Vec2 kFreeSlot{-450, -675};
+constexpr base::Vec2 kFreeSlot{-450, -675};
 constexpr float kKeySide = 400;
 
-constexpr engine::Vec2 kDisplaySize{620, 124};
+constexpr base::Vec2 kDisplaySize{620, 124};
 constexpr float kAnswerFontSize = 96;
-constexpr engine::Color kPromptInk{52, 40, 48, 110};
+constexpr base::Color kPromptInk{52, 40, 48, 110};
 
 } // namespace
 
@@ -31,7 +31,7 @@ engine::InputField& AnswerDisplay(engine::GameObject& area) {
     engine::Image& box = Ui::Picture(area, "Jawaban", Art::ShapeSprite(Art::Shape::Panel),
                                      {0, kDisplayY}, kDisplaySize, Art::Palette::Paper);
     auto& field = box.gameObject().AddComponent<engine::InputField>();
-    const engine::Vec2 room = kDisplaySize - engine::Vec2{40, 10};
+    const base::Vec2 room = kDisplaySize - base::Vec2{40, 10};
     Ui::LabelStyle answer{kAnswerFontSize, Art::Palette::Ink, Art::BoldFont()};
     field.textComponent = &Ui::Label(box.gameObject(), "Text", "", {0, 0}, room, answer);
     field.textComponent->wrap = false;

@@ -10,14 +10,14 @@ namespace Wobblewit::TextAnswer {
 namespace {
 
 constexpr float kFieldY = -70;
-constexpr engine::Vec2 kFieldSize{860, 160};
+constexpr base::Vec2 kFieldSize{860, 160};
 constexpr float kTextRoom = 760; ///< the text's width inside the box, clear of its rim
 constexpr float kFontSize = 72;
 constexpr float kAcceptY = -280;
-constexpr engine::Color kPlaceholderInk{52, 40, 48, 110};
+constexpr base::Color kPlaceholderInk{52, 40, 48, 110};
 
 engine::Text& FieldLabel(engine::GameObject& box, std::string name, std::string text,
-                         engine::Color color) {
+                         base::Color color) {
     Ui::LabelStyle style;
     style.fontSize = kFontSize;
     style.color = color;

@@ -31,7 +31,7 @@ void LevelBalikHape::Update() {
 
 namespace {
 
-constexpr engine::Color kSky{170, 220, 255, 255};
+constexpr base::Color kSky{170, 220, 255, 255};
 
 // A sunny house drawn upside down: the sky below, the grass above.
 void UpsideDownScene(engine::GameObject& picture) {

@@ -17,7 +17,7 @@ void LevelKocokHape::OnEnable() {
 
 void LevelKocokHape::Update() {
     if (isWin) return;
-    const engine::Vec3 g = engine::Input::acceleration();
+    const base::Vec3 g = engine::Input::acceleration();
     if (g.x * g.x + g.y * g.y + g.z * g.z < kShakeSquared) return;
     isWin = true;
     Win(true, false);

@@ -11,8 +11,8 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr engine::Vec3 kRoadStart{0, 2.75f, -0.2f};
-constexpr engine::Vec3 kCarStart{-0.85f, -2.85f, -0.4f};
+constexpr base::Vec3 kRoadStart{0, 2.75f, -0.2f};
+constexpr base::Vec3 kCarStart{-0.85f, -2.85f, -0.4f};
 /// Per frame, not per second: the drive is counted in frames.
 constexpr float kRoadStep = 0.02f;
 constexpr float kSteering = 0.1f;

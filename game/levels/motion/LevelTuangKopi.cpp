@@ -39,12 +39,12 @@ void LevelTuangKopi::LeanPot(float sideways) {
 
 namespace {
 
-constexpr engine::Color kCoffee{111, 66, 38, 255};
-constexpr engine::Color kCup{250, 250, 250, 255};
-constexpr engine::Vec2 kPotAt{-230, 210};
+constexpr base::Color kCoffee{111, 66, 38, 255};
+constexpr base::Color kCup{250, 250, 250, 255};
+constexpr base::Vec2 kPotAt{-230, 210};
 /// Under the spout of the leaning pot.
-constexpr engine::Vec2 kCupAt{-20, -250};
-constexpr engine::Vec2 kSpoutAtFullLean{-105, 110};
+constexpr base::Vec2 kCupAt{-20, -250};
+constexpr base::Vec2 kSpoutAtFullLean{-105, 110};
 
 void BuildTuangKopi(engine::GameObject& level) {
     auto& kopi = level.AddComponent<LevelTuangKopi>();

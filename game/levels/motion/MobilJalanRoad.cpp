@@ -14,8 +14,8 @@ namespace Wobblewit::MobilJalanRoad {
 
 namespace {
 
-using engine::Color;
-using engine::Vec2;
+using base::Color;
+using base::Vec2;
 
 // The centre line of the road, by heights of the road's own space.
 struct Bend {
@@ -42,8 +42,9 @@ constexpr Color kKerb{238, 82, 83, 255};
 // Drawing order of the world's layers; the camera paints the grass behind them.
 enum Order { kAsphaltOrder, kPaintOrder, kKerbOrder, kTreeOrder, kCarOrder };
 
-engine::SpriteRenderer& Sprite(engine::GameObject& parent, std::string name, engine::Sprite sprite,
-                               Vec2 at, Vec2 size, Color color, Order order, float degrees = 0) {
+engine::SpriteRenderer& Sprite(engine::GameObject& parent, std::string name,
+                               platform::Sprite sprite, Vec2 at, Vec2 size, Color color,
+                               Order order, float degrees = 0) {
     engine::GameObject& object = parent.AddChild(std::move(name));
     object.transform().localPosition = {at.x, at.y, 0};
     object.transform().localRotation = degrees;

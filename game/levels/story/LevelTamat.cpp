@@ -21,12 +21,12 @@ void LevelTamat::OnEnable() {
 namespace {
 
 /// The ending has the whole 9:16 box, the game screen's bars being gone.
-constexpr engine::Vec2 kBox{1080, 1920};
+constexpr base::Vec2 kBox{1080, 1920};
 constexpr int kConfettiCount = 56;
 
-const std::array<engine::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
-                                                    Art::Palette::Blue,   Art::Palette::Green,
-                                                    Art::Palette::Purple, Art::Palette::Pink};
+const std::array<base::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
+                                                  Art::Palette::Blue,   Art::Palette::Green,
+                                                  Art::Palette::Purple, Art::Palette::Pink};
 
 /// A small fixed sequence, so that the party looks the same on every visit.
 struct Scatter {
@@ -42,10 +42,10 @@ void BuildConfetti(engine::GameObject& box, TamatCelebration& party) {
     Scatter scatter;
     for (int i = 0; i < kConfettiCount; ++i) {
         const bool round = i % 4 == 0;
-        const engine::Vec2 size = round ? engine::Vec2{30, 30} : engine::Vec2{22, 46};
-        const engine::Sprite sprite =
+        const base::Vec2 size = round ? base::Vec2{30, 30} : base::Vec2{22, 46};
+        const platform::Sprite sprite =
             round ? Art::ShapeSprite(Art::Shape::Circle) : Art::ShapeSprite(Art::Shape::Plain);
-        const engine::Vec2 at{scatter.Next(-520, 520), scatter.Next(-960, 980)};
+        const base::Vec2 at{scatter.Next(-520, 520), scatter.Next(-960, 980)};
         engine::Image& piece =
             Ui::Picture(layer, "Kertas" + std::to_string(i + 1), sprite, at, size,
                         kConfettiColours[static_cast<std::size_t>(i) % kConfettiColours.size()]);
@@ -62,7 +62,7 @@ void BuildTitle(engine::GameObject& box, TamatCelebration& party) {
                                         {940, 270}, Art::Palette::Red);
     Ui::WobbleFonts(Ui::Label(ribbon.gameObject(), "Text", "TAMAT!", {0, 12}, {640, 190},
                               {150, Art::Palette::Paper}));
-    const std::array<engine::Vec2, 5> starsAt{
+    const std::array<base::Vec2, 5> starsAt{
         {{-430, 860}, {430, 860}, {-360, 520}, {360, 520}, {0, 880}}};
     for (std::size_t i = 0; i < starsAt.size(); ++i) {
         const float size = i == 4 ? 110 : 90;

@@ -71,16 +71,16 @@ void LevelTanggalJadian::Answer(int option) {
 
 namespace {
 
-constexpr engine::Vec2 kPhoneSize{980, 1290};
+constexpr base::Vec2 kPhoneSize{980, 1290};
 constexpr float kTopChatY = 415;
 constexpr float kChatFont = 42;
 constexpr float kLineHeight = kChatFont * 1.3f;
 constexpr float kChatGap = 18;
 constexpr float kBubbleMaxText = 700;
-constexpr engine::Color kMine{214, 246, 190, 255};
-constexpr engine::Color kHeader{64, 150, 118, 255};
-constexpr engine::Color kChatPaper{236, 229, 216, 255};
-constexpr engine::Color kMuted{120, 110, 116, 255};
+constexpr base::Color kMine{214, 246, 190, 255};
+constexpr base::Color kHeader{64, 150, 118, 255};
+constexpr base::Color kChatPaper{236, 229, 216, 255};
+constexpr base::Color kMuted{120, 110, 116, 255};
 
 struct ChatLine {
     const char* text;
@@ -101,7 +101,7 @@ constexpr ChatLine kChat[] = {
 };
 
 // How many lines a text takes in a bubble, and the widest of them.
-engine::Vec2 TextBox(const std::string& text) {
+base::Vec2 TextBox(const std::string& text) {
     const float width = LevelUi::TextWidth(text, kChatFont);
     const float lines = std::max(1.f, std::ceil(width / kBubbleMaxText));
     return {std::min(width, kBubbleMaxText), lines * kLineHeight};
@@ -110,8 +110,8 @@ engine::Vec2 TextBox(const std::string& text) {
 // One bubble: the drawn bubble (turned round for the player's side), its text and its time.
 engine::GameObject& ChatBubble(engine::GameObject& chat, int index, const ChatLine& line,
                                float top) {
-    const engine::Vec2 text = TextBox(line.text);
-    const engine::Vec2 size{std::max(text.x + 170, 300.f), text.y + 72};
+    const base::Vec2 text = TextBox(line.text);
+    const base::Vec2 size{std::max(text.x + 170, 300.f), text.y + 72};
     const float side = kPhoneSize.x / 2 - 40 - size.x / 2;
     const float x = line.mine ? side : -side;
     engine::GameObject& bubble =
@@ -120,9 +120,9 @@ engine::GameObject& ChatBubble(engine::GameObject& chat, int index, const ChatLi
                                        {0, 0}, size, line.mine ? kMine : Art::Palette::Paper);
     if (line.mine) shape.transform().localScale = {-1, 1, 1};
     Ui::Label(bubble, "Text", line.text, {-25, 12}, {text.x * 1.1f + 20, text.y},
-              {kChatFont, Art::Palette::Ink, Art::MainFont(), engine::TextAlign::Left});
+              {kChatFont, Art::Palette::Ink, Art::MainFont(), platform::TextAlign::Left});
     Ui::Label(bubble, "Jam", line.time, {size.x / 2 - 70, -size.y / 2 + 40}, {100, 32},
-              {28, kMuted, Art::MainFont(), engine::TextAlign::Right});
+              {28, kMuted, Art::MainFont(), platform::TextAlign::Right});
     return bubble;
 }
 
@@ -130,14 +130,14 @@ engine::GameObject& ChatBubble(engine::GameObject& chat, int index, const ChatLi
 engine::GameObject& ChatScreen(engine::GameObject& area) {
     engine::GameObject& phone = Ui::Panel(area, "Hape", {0, 0}, kPhoneSize, kChatPaper);
     engine::GameObject& header = Ui::Node(phone, "Kepala", {0, kPhoneSize.y / 2 - 80}, {940, 130});
-    Ui::Picture(header, "Warna", engine::Sprite{}, {0, 0}, {940, 130}, kHeader);
+    Ui::Picture(header, "Warna", platform::Sprite{}, {0, 0}, {940, 130}, kHeader);
     Ui::Picture(header, "Foto", Art::ShapeSprite(Art::Shape::Circle), {-390, 0}, {100, 100},
                 Art::Palette::Pink);
     Ui::Emoji(header, "Muka", "👩", {-390, 0}, 76);
     Ui::Label(header, "Nama", "ayang 💕", {-100, 18}, {440, 60},
-              {50, Art::Palette::Paper, Art::BoldFont(), engine::TextAlign::Left});
+              {50, Art::Palette::Paper, Art::BoldFont(), platform::TextAlign::Left});
     Ui::Label(header, "Status", "online", {-100, -32}, {440, 40},
-              {32, Art::Palette::Paper, Art::MainFont(), engine::TextAlign::Left});
+              {32, Art::Palette::Paper, Art::MainFont(), platform::TextAlign::Left});
     engine::GameObject& chip = Ui::Picture(phone, "Hari", Art::ShapeSprite(Art::Shape::Bar),
                                            {0, 470}, {240, 56}, Art::Palette::Paper)
                                    .gameObject();

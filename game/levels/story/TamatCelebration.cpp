@@ -49,7 +49,7 @@ void TamatCelebration::Update() {
 }
 
 void TamatCelebration::Fall(Piece& piece, float dt) {
-    engine::Vec2 at = piece.trf->AnchoredPosition();
+    base::Vec2 at = piece.trf->AnchoredPosition();
     const float sway = std::cos(clock * kSwayPerSecond + piece.swayPhase) * kSwayUnits;
     at.x += sway * kSwayPerSecond * dt * 0.5f;
     at.y -= piece.fallSpeed * dt;

@@ -31,7 +31,7 @@ class TamatCelebration : public engine::Behaviour {
   private:
     void Fall(Piece& piece, float dt);
 
-    std::vector<engine::Vec2> startPositions;
+    std::vector<base::Vec2> startPositions;
     float clock = 0;
     float pending = 0; ///< time not yet moved by
 };

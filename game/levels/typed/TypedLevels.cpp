@@ -46,7 +46,7 @@ void LockedAccount(engine::GameObject& pictures) {
     Ui::Emoji(card, "Gembok", "🔐", {-200, 0}, 150);
     Ui::LabelStyle style;
     style.fontSize = 56;
-    style.alignment = engine::TextAlign::Left;
+    style.alignment = platform::TextAlign::Left;
     Ui::Label(card, "Nama", "user: asep", {90, 60}, {380, 80}, style);
     Ui::Label(card, "Sandi", "password: ••••••", {90, -50}, {380, 80}, style);
 }
