@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-// The value types every layer shares. Like the signals beside them they keep the `engine`
-// namespace that all code names them by; base/ includes nothing of the project.
+// The value types every layer shares, named by their layer like the signals beside them
+// (`base::Vec2`); base/ includes nothing of the project.
 
 namespace base {
 

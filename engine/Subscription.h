@@ -1,4 +1,5 @@
 #pragma once
 
-// Subscriptions live in base/, below the platform; engine code and the game name them here.
+// Subscriptions live in base/, below the platform; engine code and the game include them here
+// and name them by their layer (`base::Subscription`).
 #include "../base/Subscription.h"
