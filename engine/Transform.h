@@ -42,8 +42,8 @@ class Transform {
     base::Affine2 LocalToWorld() const;
     base::Vec3 Position() const; ///< world position (screen pixels on a canvas)
     void SetPosition(base::Vec3 world);
-    base::Vec2
-    WorldToLocalPoint(base::Vec2 world) const; ///< a world point in this object's own space
+    /// A world point in this object's own space.
+    base::Vec2 WorldToLocalPoint(base::Vec2 world) const;
     base::Vec3 LossyScale() const;
     /// The four corners of the rect in world space: bottom-left, bottom-right, top-right, top-left.
     std::array<base::Vec2, 4> WorldCorners() const;
