@@ -5,6 +5,7 @@
 
 #include "app/AlreadyOpenScene.h"
 #include "game/progression/LevelManager.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/FreshLaunch.h"
 
 #include <algorithm>
