@@ -186,7 +186,7 @@ TEST_F(GameScreenTest, EachHintPressCostsOneAndAnEmptyStockAsksForAVideo) {
     for (int left = 2; left >= 0; --left) {
         ASSERT_TRUE(Tap("BottomBar/BantuanButton"));
         EXPECT_TRUE(Shown("Bantuan"));
-        EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), "lewatin aja");
+        EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), HintTable::For(13, false));
         EXPECT_TRUE(presenter().bantuanState.Value());
         EXPECT_EQ(Persistence::bantuan.Value(), left);
         h.PressBack();
