@@ -6,21 +6,6 @@ namespace Wobblewit::HintTable {
 
 static_assert(kLevelsWithHint == kPlayableLevelCount - 1, "every level but the ending has a hint");
 
-namespace {
-
-constexpr std::array<std::string_view, kLevelsWithHint> kHints = [] {
-    std::array<std::string_view, kLevelsWithHint> hints{};
-    for (int level = 1; level <= kLevelsWithHint; ++level)
-        hints[static_cast<std::size_t>(level - 1)] = LevelRowOf(level).texts.hint;
-    return hints;
-}();
-
-} // namespace
-
-const std::array<std::string_view, kLevelsWithHint>& Texts() {
-    return kHints;
-}
-
 // The hints of the levels played with the phone itself speak of the phone; where there is a
 // keyboard they also name the computer's way, on a line of its own.
 std::string For(int level, bool keyboard) {

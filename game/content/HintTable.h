@@ -3,16 +3,12 @@
 // The hint of every playable level, one short trick each, shown on the hint panel; the texts
 // live in the level table, each in its level's row.
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace Wobblewit::HintTable {
 
 inline constexpr int kLevelsWithHint = 60;
-
-/// Entry i is the hint of level i + 1, as a phone player reads it.
-const std::array<std::string_view, kLevelsWithHint>& Texts();
 
 /// The hint of a level number; empty for the ending and anything past the sixty levels. With
 /// a keyboard at hand, the levels played by moving the phone or with its back key also name

@@ -11,8 +11,7 @@ LevelRegistry& LevelRegistry::Game() {
 
 // Registration runs before the engine exists, so problems are kept for the scene to log.
 bool LevelRegistry::Add(std::string name, Builder builder) {
-    const int level = LevelNumberOf(name);
-    if (level < 1 || level > kPlayableLevelCount) {
+    if (!IsPlayableLevelName(name)) {
         problems_.push_back("the level \"" + name + "\" is not one of levels 1 to " +
                             std::to_string(kPlayableLevelCount) + " of the catalogue");
         return false;

@@ -45,9 +45,14 @@ void MixLimiter::Process(const std::int32_t* sum, std::int16_t* out, int frames)
         std::copy_n(in, width, delayed_.begin() + static_cast<std::ptrdiff_t>(at_ * channels_));
         wanted_[static_cast<std::size_t>(at_)] = GainFor(in);
         const float lowestAhead = *std::min_element(wanted_.begin(), wanted_.end());
-        heldAhead_[static_cast<std::size_t>(at_)] = HeldGain(lowestAhead);
-        gain_ = std::accumulate(heldAhead_.begin(), heldAhead_.end(), 0.f) / kLookahead;
+        float& held = heldAhead_[static_cast<std::size_t>(at_)];
+        const float newHeld = HeldGain(lowestAhead);
+        heldSum_ += static_cast<double>(newHeld) - held;
+        held = newHeld;
         at_ = (at_ + 1) % kLookahead;
+        // Summed afresh once round the ring, so the running sum never drifts.
+        if (at_ == 0) heldSum_ = std::accumulate(heldAhead_.begin(), heldAhead_.end(), 0.0);
+        gain_ = static_cast<float>(heldSum_ / kLookahead);
         const std::int32_t* oldest = delayed_.data() + static_cast<std::size_t>(at_) * width;
         std::int16_t* to = out + static_cast<std::size_t>(f) * width;
         for (std::size_t c = 0; c < width; ++c) {

@@ -39,6 +39,7 @@ class MixLimiter {
     float gain_ = kMakeUp;
     float held_ = kMakeUp; ///< the lowest gain wanted ahead, let back up slowly
     std::array<float, kLookahead> wanted_{}, heldAhead_{};
+    double heldSum_ = static_cast<double>(kMakeUp) * kLookahead; ///< of heldAhead_, kept running
     std::vector<std::int32_t> delayed_; ///< the last kLookahead frames of the sum
     int at_ = 0;                        ///< where the next frame goes in the three rings
 };

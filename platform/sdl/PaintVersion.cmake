@@ -1,7 +1,9 @@
 cmake_policy(VERSION 3.25)
 # Writes OUT, a header naming the painters' version: a hash of every source and header in
-# FOLDER (the painting code's own folder) and of every header of the project under ROOT that
-# they include, followed include by include. Pictures kept on disk by another version of the
+# FOLDER (the whole SDL platform folder the painters live in) and of every header of the
+# project under ROOT that they include, followed include by include. The sound and input
+# files there count too, on purpose: choosing which files paint would be a hand-kept list
+# again, and an update that renews the pictures for nothing costs one repaint. Pictures kept on disk by another version of the
 # painters are never read, so a change to how anything is painted shows at the next launch:
 # an edited source or header, a file added to the folder, a header newly included. The file
 # is rewritten only when the hash changes, so nothing is built again for nothing.

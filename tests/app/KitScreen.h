@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,6 +65,14 @@ class KitScreen {
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
 };
+
+/// The pictures a renderer kept in `folder`.
+inline std::vector<std::filesystem::path> KeptFiles(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".pic") files.push_back(entry.path());
+    return files;
+}
 
 inline platform::Quad Box(float x0, float y0, float x1, float y1) {
     return {base::Vec2{x0, y0}, base::Vec2{x1, y0}, base::Vec2{x1, y1}, base::Vec2{x0, y1}};

@@ -187,13 +187,6 @@ void DrawScene(platform::Renderer& r) {
                 false});
 }
 
-std::vector<fs::path> KeptFiles(const std::string& folder) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".pic") files.push_back(entry.path());
-    return files;
-}
-
 // Kept by another version of the game, or carried over from a machine of the other byte
 // order: each file is one line in the log and painted again, the screen the same.
 TEST(KeptPictures, FilesOfAnotherVersionOrByteOrderArePaintedAgainWithOneLineEach) {

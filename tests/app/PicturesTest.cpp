@@ -41,13 +41,6 @@ void DrawScene(platform::Renderer& r) {
     r.DrawQuad({Box(210, 180, 290, 260), {"emoji:🍌"}, base::Color::White(), true});
 }
 
-std::vector<fs::path> KeptFiles(const std::string& folder) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".pic") files.push_back(entry.path());
-    return files;
-}
-
 /// The scene as a first launch draws it, keeping its pictures in `folder`.
 std::vector<Uint32> FirstLaunchPixels(const std::string& folder) {
     KitScreen screen(folder);

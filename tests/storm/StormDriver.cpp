@@ -41,7 +41,7 @@ template <class T> std::vector<GameObject*> ObjectsWith(GameObject& root) {
 
 StormDriver::StormDriver(StormSettings settings)
     : settings_(settings), rng_(settings.seed), visited_(kPlayableLevelCount + 1, false) {
-    if (settings.onlyLevel >= 1 && settings.onlyLevel <= kPlayableLevelCount) {
+    if (IsPlayableLevel(settings.onlyLevel)) {
         round_ = {settings.onlyLevel};
     } else {
         round_.resize(kPlayableLevelCount);
@@ -224,7 +224,7 @@ bool StormDriver::CheckSceneLoad() {
 bool StormDriver::CheckGameScene() {
     const std::string broken = CheckLevels(*h_, levels_);
     if (!broken.empty()) return Fail(broken);
-    if (const int level = CurrentLevel(); level >= 1 && level <= kPlayableLevelCount)
+    if (const int level = CurrentLevel(); IsPlayableLevel(level))
         visited_[static_cast<size_t>(level)] = true;
     return true;
 }
@@ -234,7 +234,7 @@ int StormDriver::levelsVisited() const {
 }
 
 bool StormDriver::visited(int level) const {
-    return level >= 1 && level <= kPlayableLevelCount && visited_[static_cast<size_t>(level)];
+    return IsPlayableLevel(level) && visited_[static_cast<size_t>(level)];
 }
 
 } // namespace storm

@@ -40,7 +40,7 @@ bool Read(int argc, char** argv, Options& o) {
             o.jobs = static_cast<int>(value);
         else if (flag == "--per-level" && value > 0 && value <= 1000000)
             o.eventsPerLevel = static_cast<int>(value);
-        else if (flag == "--level" && value > 0 && value <= Wobblewit::kPlayableLevelCount)
+        else if (flag == "--level" && Wobblewit::IsPlayableLevel(value))
             o.level = static_cast<int>(value);
         else
             return false;
