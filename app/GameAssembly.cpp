@@ -8,7 +8,7 @@ namespace sdl = platform::sdl;
 
 GameStart StartOf(const Options& o) {
     std::uint32_t seed = o.seed;
-    if (!o.seedGiven) seed = o.frames > 0 ? 12345u : static_cast<std::uint32_t>(std::time(nullptr));
+    if (!o.seedGiven) seed = o.frames > 0 ? kRepeatableSeed : static_cast<std::uint32_t>(std::time(nullptr));
     return {o.scene, o.level, seed};
 }
 

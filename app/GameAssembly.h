@@ -61,7 +61,7 @@ class GameAssembly {
 
     bool opened() const { return renderer_ != nullptr; }
     /// Starts the game on `storage`: the adverts, the engine, and the first scene by the one
-    /// rule (see FirstScene). False when that scene cannot be built.
+    /// rule (see StartGame). False when that scene cannot be built.
     bool Start(std::unique_ptr<platform::Storage> storage, const Options& options);
     /// Shows a scene of the program's own in place of the game: nothing saved, no adverts.
     bool Show(const std::string& scene, std::uint32_t seed);

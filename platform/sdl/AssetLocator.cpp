@@ -42,6 +42,32 @@ std::string InstalledData(const std::string& programDir) {
         std::filesystem::path(programDir + WOBBLEWIT_INSTALLED_DATA).lexically_normal().string();
     return IsDirectory(dir) ? dir : "";
 }
+
+/// The folders of a program in `programDir` (ending in '/'), WOBBLEWIT_ASSETS aside.
+std::vector<std::string> RootsForProgramIn(const std::string& programDir) {
+    // An installed program never mixes in a source tree that happens to lie where it was built.
+    if (std::string installed = InstalledData(programDir); !installed.empty()) return {installed};
+    std::vector<std::string> candidates;
+    if (!programDir.empty()) {
+        std::string dir = programDir;
+        for (int up = 0; up <= 3; ++up, dir += "../")
+            candidates.push_back(dir + "assets/");
+    }
+    candidates.push_back(std::string(WOBBLEWIT_SOURCE_DIR) + "/assets/");
+    std::vector<std::string> roots;
+    for (const std::string& c : candidates)
+        if (IsDirectory(c)) roots.push_back(c);
+    return roots;
+}
+
+/// The shipped pictures of a program in `programDir`, WOBBLEWIT_PICTURES aside.
+std::string ShippedPicturesIn(const std::string& programDir) {
+    if (programDir.empty()) return "";
+    if (IsDirectory(programDir + "pictures")) return programDir + "pictures";
+    const std::string installed = InstalledData(programDir);
+    return !installed.empty() && IsDirectory(installed + "pictures") ? installed + "pictures" : "";
+}
+
 } // namespace
 
 bool FileExists(const std::string& path) {
@@ -56,24 +82,7 @@ AssetLocator::AssetLocator() {
         roots_.push_back(std::string(only) + "/");
         return;
     }
-    roots_ = ForProgramIn(ProgramDir()).roots_;
-}
-
-AssetLocator AssetLocator::ForProgramIn(const std::string& programDir) {
-    // An installed program never mixes in a source tree that happens to lie where it was built.
-    if (std::string installed = InstalledData(programDir); !installed.empty())
-        return AssetLocator({installed});
-    std::vector<std::string> candidates;
-    if (!programDir.empty()) {
-        std::string dir = programDir;
-        for (int up = 0; up <= 3; ++up, dir += "../")
-            candidates.push_back(dir + "assets/");
-    }
-    candidates.push_back(std::string(WOBBLEWIT_SOURCE_DIR) + "/assets/");
-    std::vector<std::string> roots;
-    for (const std::string& c : candidates)
-        if (IsDirectory(c)) roots.push_back(c);
-    return AssetLocator(std::move(roots));
+    roots_ = RootsForProgramIn(ProgramDir());
 }
 
 std::string AssetLocator::Find(const std::string& relative) const {
@@ -111,13 +120,6 @@ std::string AssetLocator::Describe() const {
 std::string AssetLocator::ShippedPictures() {
     if (const char* named = std::getenv("WOBBLEWIT_PICTURES")) return named;
     return ShippedPicturesIn(ProgramDir());
-}
-
-std::string AssetLocator::ShippedPicturesIn(const std::string& programDir) {
-    if (programDir.empty()) return "";
-    if (IsDirectory(programDir + "pictures")) return programDir + "pictures";
-    const std::string installed = InstalledData(programDir);
-    return !installed.empty() && IsDirectory(installed + "pictures") ? installed + "pictures" : "";
 }
 
 } // namespace platform::sdl

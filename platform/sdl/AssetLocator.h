@@ -16,8 +16,6 @@ class AssetLocator {
     AssetLocator();
     /// Looks only in these folders (each ending in '/'), for tests and tools.
     explicit AssetLocator(std::vector<std::string> roots) : roots_(std::move(roots)) {}
-    /// As for a program in `programDir` (ending in '/'), WOBBLEWIT_ASSETS aside.
-    static AssetLocator ForProgramIn(const std::string& programDir);
     /// The full path of a file under assets/ ("sounds/win.ogg"), or "" when there is none.
     std::string Find(const std::string& relative) const;
     /// A font file: assets/fonts/ first (a phone build ships its fonts), then the system's.
@@ -29,8 +27,6 @@ class AssetLocator {
     /// in `pictures/`, in the installed files' `pictures/`, or those of the folder
     /// WOBBLEWIT_PICTURES names ("" for none).
     static std::string ShippedPictures();
-    /// The same for a program in `programDir`, WOBBLEWIT_PICTURES aside.
-    static std::string ShippedPicturesIn(const std::string& programDir);
 
   private:
     std::vector<std::string> roots_;

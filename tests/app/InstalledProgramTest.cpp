@@ -22,7 +22,8 @@ class InstalledCopy {
         fs::create_directories(dir_ / "usr/games");
         fs::create_directories(data() + "pictures");
         fs::copy(fs::path(WOBBLEWIT_SOURCE_TREE) / "assets/sounds", data() + "sounds");
-        // A hard link where it can be: /proc/self/exe names the link, as it names a copy.
+        // A hard link where it can be (the copy is made beside the program, on its own file
+        // system, so it can): /proc/self/exe names the link, as it names a copy.
         std::error_code ec;
         fs::create_hard_link(WOBBLEWIT_APP, program(), ec);
         if (ec) fs::copy_file(WOBBLEWIT_APP, program());
@@ -32,7 +33,7 @@ class InstalledCopy {
     std::string operator/(const std::string& name) const { return dir_ / name; }
 
   private:
-    ScratchDir dir_;
+    ScratchDir dir_{fs::path(WOBBLEWIT_APP).parent_path()};
 };
 
 TEST(InstalledProgram, TakesItsFilesFromWhereItIsInstalledUnlessTheEnvironmentNamesOthers) {

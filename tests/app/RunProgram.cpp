@@ -126,10 +126,9 @@ std::string WaitForOutput(RunningGame& game, const std::string& outputPath,
     });
 }
 
-ScratchDir::ScratchDir() {
+ScratchDir::ScratchDir(const std::filesystem::path& parent) {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("wobblewit-app-test-" + std::to_string(rd()) + std::to_string(getpid()));
+    path_ = parent / ("wobblewit-app-test-" + std::to_string(rd()) + std::to_string(getpid()));
     std::filesystem::create_directories(path_);
 }
 

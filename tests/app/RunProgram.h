@@ -50,10 +50,12 @@ class RunningGame {
     int exitCode_ = -1;
 };
 
-/// A fresh folder for one test's files, removed when it goes.
+/// A fresh folder for one test's files, in `parent` (the system's temporary folder unless
+/// said), removed when it goes.
 class ScratchDir {
   public:
-    ScratchDir();
+    explicit ScratchDir(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
