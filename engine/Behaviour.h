@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../base/Subscription.h"
 #include "Sequence.h"
-#include "Subscription.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../base/Math.h"
 #include "Behaviour.h"
-#include "Math.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Signal.h"
+#include "../base/Signal.h"
 
 #include <functional>
 

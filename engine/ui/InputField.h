@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../../base/Signal.h"
 #include "../Behaviour.h"
-#include "../Signal.h"
 #include "Graphic.h"
 #include "PointerHandlers.h"
 

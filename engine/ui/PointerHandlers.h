@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Math.h"
+#include "../../base/Math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/SingleInstance.h"
-#include "engine/Subscription.h"
 #include "platform/Platform.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // Keys of the art kit. The renderer draws each key; game code names pictures only through
 // these helpers, so a picture's key is spelled in one place.
 
-#include "engine/Math.h"
+#include "base/Math.h"
 #include "platform/Platform.h"
 
 #include <string>

@@ -26,8 +26,8 @@
 //     Pause                     Panel/Lanjut, Panel/Balik, Panel/Keys
 //     Bantuan                   Panel/Text, Panel/Sip
 
+#include "base/Math.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Scene.h"
 
 namespace Wobblewit {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "engine/Behaviour.h"
-#include "engine/Subscription.h"
 #include "engine/ui/InputField.h"
 
 namespace Wobblewit {

@@ -4,8 +4,8 @@
 #include "Keyboard.h"
 #include "KeyboardNumber.h"
 #include "ZoomInOut.h"
+#include "base/Math.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 
 namespace Wobblewit {
 

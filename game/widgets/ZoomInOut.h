@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Math.h"
 #include "engine/Behaviour.h"
-#include "engine/Math.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "EngineTestKit.h"
+#include "base/Signal.h"
 #include "engine/Behaviour.h"
 #include "engine/ReactiveProperty.h"
-#include "engine/Signal.h"
 #include "engine/ui/Button.h"
 #include "support/GameHarness.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Math.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "game/progression/Level.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Math.h"
+#include "base/Math.h"
 #include "engine/Transform.h"
 #include "game/progression/Level.h"
 

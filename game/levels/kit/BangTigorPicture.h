@@ -4,8 +4,8 @@
 // face. The figure is about 280 x 470 units, its centre at the node's origin, feet at -235.
 
 #include "Characters.h"
+#include "base/Math.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 // that a later level can point at one of them by the picture alone ("Ini Joko" asks for the
 // friend of the apple story, whose face no one else has).
 
+#include "base/Math.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // What the drag-to-place levels share: a board in the level's own units placed on the play
 // area, drop boxes tested strictly, and items the finger can pick up.
 
+#include "base/Math.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Transform.h"
 
 #include <string>
