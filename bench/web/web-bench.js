@@ -191,7 +191,9 @@ async function entry(s, n) {
     await throttle(page, null, 4);
     const script = solution(`${String(n).padStart(2, '0')}.txt`);
     // The answer, up to the tap on "Lanjut", which is measured.
-    await game.play(script.slice(0, script.indexOf(LANJUT)).replace(/[^\n]*$/, ''));
+    const upTo = script.indexOf(LANJUT);
+    if (upTo < 0) throw new Error(`level ${n}'s answer script has no tap on "Lanjut" to measure`);
+    await game.play(script.slice(0, upTo).replace(/[^\n]*$/, ''));
     return await intoNextLevel(page, game);
   } finally {
     await chromium.close();

@@ -211,6 +211,11 @@ Pixels Resized(Pixels&& src, int width, int height) {
         src.height = h;
         src.argb.resize(static_cast<size_t>(w) * h);
     }
+    // Halved to the size asked for (text painted twice as large): settled where it lies.
+    if (src.width == width && src.height == height) {
+        std::transform(src.argb.begin(), src.argb.end(), src.argb.begin(), Settled);
+        return std::move(src);
+    }
     return Resized(static_cast<const Pixels&>(src), width, height);
 }
 

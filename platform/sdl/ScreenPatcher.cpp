@@ -40,12 +40,14 @@ std::vector<SDL_Rect> ScreenPatcher::PartsToDraw(const std::vector<DrawOp>& ops,
     return share <= kMostGpuShare ? parts : std::vector<SDL_Rect>{all};
 }
 
+bool ScreenPatcher::Whole(const std::vector<SDL_Rect>& parts) const {
+    return parts.size() == 1 && parts[0].x <= 0 && parts[0].y <= 0 &&
+           parts[0].w >= static_cast<int>(size_.x) && parts[0].h >= static_cast<int>(size_.y);
+}
+
 void ScreenPatcher::DrawOps(const std::vector<DrawOp>& ops, const std::vector<SDL_Rect>& parts,
                             base::Color clear) {
-    const SDL_Point screen{static_cast<int>(size_.x), static_cast<int>(size_.y)};
-    const bool whole = parts.size() == 1 && parts[0].w >= screen.x && parts[0].h >= screen.y &&
-                       parts[0].x <= 0 && parts[0].y <= 0;
-    if (whole) {
+    if (Whole(parts)) {
         SetClip(std::nullopt);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
@@ -82,8 +84,7 @@ void ScreenPatcher::DrawOps(const std::vector<DrawOp>& ops, const std::vector<SD
 // that changes much is drawn straight to the screen, as the copy would only add to it.
 bool ScreenPatcher::DrawOnScreenCopy(const std::vector<SDL_Rect>& parts) {
     if (patchable_ || !SDL_RenderTargetSupported(renderer_)) return false;
-    const bool whole = parts.size() == 1 && parts[0].w >= static_cast<int>(size_.x) &&
-                       parts[0].h >= static_cast<int>(size_.y);
+    const bool whole = Whole(parts);
     // A busy screen, drawn whole again and again, goes straight to the screen; every few
     // frames one goes into the copy to see whether the screen has calmed down.
     if (whole && (copyHolds_ ? lastPatched_ >= 1 : ++straightFrames_ % kCopyTries != 0)) {

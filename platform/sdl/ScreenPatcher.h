@@ -32,6 +32,8 @@ class ScreenPatcher {
     void DrawOps(const std::vector<DrawOp>& ops, const std::vector<SDL_Rect>& parts,
                  base::Color clear);
     bool DrawOnScreenCopy(const std::vector<SDL_Rect>& parts);
+    /// Whether the parts to draw are the whole screen, one rect over all of it.
+    bool Whole(const std::vector<SDL_Rect>& parts) const;
     void ShowScreenCopy();
     void Submit(const DrawOp& op, const std::optional<SDL_Rect>& part);
     void SetClip(const std::optional<SDL_Rect>& clip);

@@ -85,10 +85,14 @@
         var counted = readCounting(response.clone(), 'program');
         return Promise.all([WebAssembly.instantiateStreaming(response, imports), counted])
           .then(function (both) { return both[0]; }, function (err) {
-            // The copy that was counted holds the whole program: it is compiled from there.
-            streaming = false;
-            log('start: the program is compiled once it has all come (' + err + ')');
-            return counted.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+            // Once the copy has come whole, the streaming compile was what failed: it is
+            // compiled from the copy, and later tries read it whole first. A copy cut short
+            // fails this try as it is, and the next one streams again.
+            return counted.then(function (bytes) {
+              streaming = false;
+              log('start: the program is compiled once it has all come (' + err + ')');
+              return WebAssembly.instantiate(bytes, imports);
+            });
           });
       });
     }, startFailure('the program')).then(function (result) {

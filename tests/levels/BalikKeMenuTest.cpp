@@ -79,8 +79,7 @@ TEST_F(BalikKeMenuProgress, TheButtonGoesToTheMenuKeepingTheChapterAndTheHints) 
     game.Frames(1);
     ASSERT_TRUE(OnMenu());
     EXPECT_EQ(game.CountSound("true"), 0);
-    EXPECT_TRUE(std::any_of(game.Sounds().begin(), game.Sounds().end(),
-                            [](const auto& p) { return p.clip.rfind("bubble", 0) == 0; }));
+    EXPECT_GT(game.CountSoundsStartingWith("bubble"), 0);
     EXPECT_EQ(Persistence::babOpened.Value(), 2);
     EXPECT_EQ(Persistence::bantuan.Value(), 2);
     game.Seconds(8);

@@ -1,7 +1,5 @@
 #include "LevelSequenceFixture.h"
 
-#include <algorithm>
-
 namespace progression_test {
 namespace {
 
@@ -14,11 +12,7 @@ class LevelContract : public LevelSequence {
         h.Frames(1);
         h.ClearSounds();
     }
-    int Count(const std::string& prefix) {
-        return static_cast<int>(
-            std::count_if(h.Sounds().begin(), h.Sounds().end(),
-                          [&](const auto& s) { return s.clip.rfind(prefix, 0) == 0; }));
-    }
+    int Count(const std::string& prefix) { return h.CountSoundsStartingWith(prefix); }
 };
 
 TEST_F(LevelContract, EveryKeyPressSoundsATapEffect) {
