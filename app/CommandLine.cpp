@@ -54,6 +54,10 @@ const std::map<std::string, ValueOption>& ValueOptions() {
          [](const std::string& v, Options& o) { return !(o.screenshot = v).empty(); }},
         {"--input", [](const std::string& v, Options& o) { return !(o.inputScript = v).empty(); }},
         {"--dump", [](const std::string& v, Options& o) { return !(o.dump = v).empty(); }},
+        {"--language",
+         [](const std::string& v, Options& o) {
+             return (v == "id" || v == "en") && (o.language = v, true);
+         }},
         {"--ads",
          [](const std::string& v, Options& o) {
              auto fill = platform::ads::AdFill::Parse(v);
@@ -107,6 +111,8 @@ Starting point:
   --level N          start a run at level N (1..61) in the game scene
   --scene NAME       start in the scene NAME (Menu, Main, KitSample)
   --seed N           seed of the game's random numbers (default: from the clock)
+  --language LANG    play this run in id (Indonesian) or en (English); the choice kept
+                     in the progress stays as it is (default: that choice)
   --ads FILL         how the simulated ad network answers: always (default), never,
                      or fail:MESSAGE (every request fails with MESSAGE)
 
@@ -122,6 +128,7 @@ Input files: one step a line, run in order, each after the one before has finish
 '#' starts a comment. A TARGET is an object's scene path (its centre is used; put
 paths with spaces in double quotes) or a canvas position X,Y in canvas units from the
 canvas centre, y up (the canvas is 1080 x 1920).
+  language LANG              before the first step: the game plays in LANG (id, en)
   wait SECONDS               let the game run
   frames N                   let the game run N frames
   tap TARGET                 press and release

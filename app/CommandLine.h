@@ -22,6 +22,7 @@ struct Options {
     bool seedGiven = false;
     int frames = 0; ///< 0: run until the player quits
     std::string screenshot, inputScript, dump;
+    std::string language; ///< "id" or "en": this run speaks it; "": the player's choice
     platform::ads::AdFill adFill; ///< how the simulated ad network answers
     bool help = false;
 };

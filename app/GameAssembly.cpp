@@ -9,7 +9,7 @@ namespace sdl = platform::sdl;
 GameStart StartOf(const Options& o) {
     std::uint32_t seed = o.seed;
     if (!o.seedGiven) seed = o.frames > 0 ? kRepeatableSeed : static_cast<std::uint32_t>(std::time(nullptr));
-    return {o.scene, o.level, seed};
+    return {o.scene, o.level, seed, o.language};
 }
 
 GameAssembly::GameAssembly(const ProgramParts& parts, const Options& o)

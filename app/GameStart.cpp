@@ -2,6 +2,7 @@
 
 #include "InputScript.h"
 #include "game/content/LaunchSettings.h"
+#include "game/progression/Persistence.h"
 
 namespace Wobblewit::App {
 
@@ -28,6 +29,11 @@ std::unique_ptr<engine::Engine> StartGame(const platform::Platform& platform,
     auto engine = std::make_unique<engine::Engine>(platform, start.seed);
     // Read by the game scene as it starts: the run begins at that level.
     LaunchSettings::startLevel = start.level;
+    if (!start.language.empty()) {
+        const Language language = start.language == "en" ? Language::English : Language::Indonesian;
+        Persistence::UseLanguageForRun(language);
+        engine->Log("language: this run speaks " + std::string(CodeOf(language)));
+    }
     const std::string first = FirstScene(start, *engine);
     engine->LoadSceneNow(first);
     if (!engine->scene()) return nullptr;

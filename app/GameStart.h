@@ -16,6 +16,7 @@ struct GameStart {
     std::string scene; ///< a scene asked for by name; "": none
     int level = 0;     ///< a level asked for (the game scene starts there); 0: none
     std::uint32_t seed = kRepeatableSeed;
+    std::string language = {}; ///< "id" or "en": the run speaks it; "": the stored choice
 };
 
 /// The game on these platform pieces, at its first scene; null when that scene cannot be

@@ -191,6 +191,17 @@ InputScript ParseInputScript(std::string_view text) {
         if (words.empty()) continue;
         ScriptStep step;
         step.line = lineNumber;
+        // The game's texts are built as it starts: a language is said before any step.
+        if (words[0] == "language") {
+            if (words.size() == 2 && (words[1] == "id" || words[1] == "en") &&
+                script.steps.empty() && script.language.empty())
+                script.language = std::string(words[1]);
+            else
+                script.errors.push_back("line " + std::to_string(lineNumber) + ": cannot read \"" +
+                                        Shown(line) + "\" (once, before the first step: "
+                                        "language id or language en)");
+            continue;
+        }
         if (words[0] == "type") {
             // The rest of the line as written, comments and all.
             const size_t at = line.find("type") + 4;

@@ -32,6 +32,9 @@ struct ScriptStep {
 
 struct InputScript {
     std::vector<ScriptStep> steps;
+    /// The language the script plays in ("language en" before its first step); "": the one
+    /// the player chose.
+    std::string language;
     std::vector<std::string> errors; ///< "line 3: ..." for each line that could not be read
 };
 

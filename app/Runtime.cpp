@@ -117,10 +117,13 @@ int Run(sdl::SdlSystem& system, const Options& o, const std::string& dataDir,
             scripted = over.get();
             return over;
         };
-    GameAssembly game(parts, o);
+    // A script that says its language plays in it, unless the command line names one.
+    Options run = o;
+    if (run.language.empty()) run.language = script.language;
+    GameAssembly game(parts, run);
     if (!game.opened()) return 1;
-    if (!game.Start(std::make_unique<platform::storage::SqliteStorage>(dataDir, log), o)) return 2;
-    const int code = RunFrames(game, system, scripted, o);
+    if (!game.Start(std::make_unique<platform::storage::SqliteStorage>(dataDir, log), run)) return 2;
+    const int code = RunFrames(game, system, scripted, run);
     game.EndSound();
     LogPeakMemory(system);
     return code;

@@ -5,6 +5,8 @@
 // its row by name (REGISTER_LEVEL, checked against this table when it compiles); a family
 // built from a table of its own names its rows the same way.
 
+#include "game/content/Said.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -13,10 +15,11 @@ namespace Wobblewit {
 
 /// What the player reads of a level on the hint panel: its hint, and for a level played with
 /// the phone itself (moving it, its back key, a pinch) the computer's way, the line added
-/// where there is a keyboard, naming the key the pause panel lists.
+/// where there is a keyboard, naming the key the pause panel lists. Each in both languages;
+/// the English hint states the English answer.
 struct LevelTexts {
-    std::string_view hint;
-    std::string_view computerKey = {};
+    Said hint;
+    Said computerKey = {};
 };
 
 struct LevelRow {
@@ -27,71 +30,194 @@ struct LevelRow {
 /// Row i is level i + 1: three chapters of twenty and the ending, which has no hint.
 inline constexpr LevelRow kLevelTable[] = {
     // chapter 1
-    {"Pencet Sembarang", {"pencet tulisan \"sembarang\""}},
-    {"Asep Cari Masalah", {"masalahnya ya si asep sendiri\nsuruh dia ngaca"}},
-    {"Berapa E", {"ada 10"}},
-    {"Jangan Kedip", {"4 + 3 = 7"}},
-    {"Jawab Sembilan", {"4 + 5 = 9\njangan pusing2 mikir"}},
-    {"Jumlah Mata", {"mata dadu juga mata\n2 + 3 = 5"}},
-    {"Ikan Delapan Segitiga", {"tempel angka kembarnya\n2 jadi ikan, 3 jadi 8, 7 jadi segitiga"}},
-    {"Bang Tigor", {"badannya didorong gak ngaruh\npencet anunya bang tigor"}},
-    {"Anak Saya Lagi Tidur", {"pencet tombol suara di bawah kanan biar gak berisik"}},
-    {"Keny Lapar", {"kasih pisang terus\nsampe 10 kali"}},
-    {"Berapa Pisang", {"baca lagi soalnya\nyang dimakan kan 2"}},
-    {"Berapa Kentut", {"inget level 10?\nkeny kentut 6 kali"}},
-    {"Ingat Kode Rahasia", {"lewatin aja"}},
-    {"Level Berapa", {"lagi di level 14"}},
-    {"Ketik Angka", {"ketik angkanya satu2\ntombolnya pindah2, liat yang bener"}},
-    {"Balik Ke Menu", {"jangan dipencet\ntunggu aja bentar"}},
-    {"Ini Asep", {"ketik \"asep\"\ninget level 2"}},
-    {"Salah Level", {"levelnya salah\npencet levelnya"}},
-    {"Tendang Anu", {"tendang 15 kali, terus \"udah\"\nangkanya boong, itung sendiri"}},
-    {"Tanggal Jadian", {"baca chatnya: tanggal 31\nyang ada tanggal 31 cuma juli"}},
+    {"Pencet Sembarang",
+     {{"pencet tulisan \"sembarang\"",
+      "press the word \"anything\""}}},
+    {"Asep Cari Masalah",
+     {{"masalahnya ya si asep sendiri\nsuruh dia ngaca",
+      "his problem is asep himself\nmake him look in the mirror"}}},
+    {"Berapa E",
+     {{"ada 10",
+      "there are 10"}}},
+    {"Jangan Kedip",
+     {{"4 + 3 = 7",
+      "4 + 3 = 7"}}},
+    {"Jawab Sembilan",
+     {{"4 + 5 = 9\njangan pusing2 mikir",
+      "4 + 5 = 9\ndon't overthink it"}}},
+    {"Jumlah Mata",
+     {{"mata dadu juga mata\n2 + 3 = 5",
+      "dice have eyes too\n2 + 3 = 5"}}},
+    {"Ikan Delapan Segitiga",
+     {{"tempel angka kembarnya\n2 jadi ikan, 3 jadi 8, 7 jadi segitiga",
+      "stick the twin numbers together\n2 makes a fish, 3 makes an 8, 7 a triangle"}}},
+    {"Bang Tigor",
+     {{"badannya didorong gak ngaruh\npencet anunya bang tigor",
+      "pushing his body does nothing\npress bang tigor's thingy"}}},
+    {"Anak Saya Lagi Tidur",
+     {{"pencet tombol suara di bawah kanan biar gak berisik",
+      "press the sound button at the bottom right so it stays quiet"}}},
+    {"Keny Lapar",
+     {{"kasih pisang terus\nsampe 10 kali",
+      "keep giving bananas\nall 10 times"}}},
+    {"Berapa Pisang",
+     {{"baca lagi soalnya\nyang dimakan kan 2",
+      "read the question again\nhe ate 2"}}},
+    {"Berapa Kentut",
+     {{"inget level 10?\nkeny kentut 6 kali",
+      "remember level 10?\nkeny farted 6 times"}}},
+    {"Ingat Kode Rahasia",
+     {{"lewatin aja",
+      "just skip it"}}},
+    {"Level Berapa",
+     {{"lagi di level 14",
+      "you are on level 14"}}},
+    {"Ketik Angka",
+     {{"ketik angkanya satu2\ntombolnya pindah2, liat yang bener",
+      "type the digits one by one\nthe keys move, look carefully"}}},
+    {"Balik Ke Menu",
+     {{"jangan dipencet\ntunggu aja bentar",
+      "don't press it\njust wait a moment"}}},
+    {"Ini Asep",
+     {{"ketik \"asep\"\ninget level 2",
+      "type \"asep\"\nremember level 2"}}},
+    {"Salah Level",
+     {{"levelnya salah\npencet levelnya",
+      "the level is wrong\npress the level"}}},
+    {"Tendang Anu",
+     {{"tendang 15 kali, terus \"udah\"\nangkanya boong, itung sendiri",
+      "kick 15 times, then \"done\"\nthe counter lies, count yourself"}}},
+    {"Tanggal Jadian",
+     {{"baca chatnya: tanggal 31\nyang ada tanggal 31 cuma juli",
+      "read the chat: the 31st\nonly july has a 31st"}}},
     // chapter 2
-    {"Tulis Passwordnya", {"ketik \"passwordnya\""}},
-    {"Pencet Blank", {"geser dulu layarnya (swipe)\npencet kata \"blank\""}},
-    {"Urutan Ranger", {"lewatin aja"}},
-    {"Tuang Kopi", {"miringin hape ke kanan\nsampe kopinya tumpah", "(di komputer: tahan Atas)"}},
-    {"Loading", {"geser loading barnya\nsampe mentok kanan"}},
-    {"Stop Mobil", {"pencet pause biar berenti"}},
-    {"D Dengan A", {"d = a\npencet huruf \"a\""}},
-    {"Warna Urutan Belakang", {"merah - biru - hijau - kuning\nikutin tulisan bukan warnanya"}},
-    {"Pencet Back", {"pencet tombol back di hape lu", "(di komputer: tombol Esc)"}},
-    {"Bebek Aja", {"ketik \"bebek\" aja"}},
+    {"Tulis Passwordnya",
+     {{"ketik \"passwordnya\"",
+      "type \"thepassword\""}}},
+    {"Pencet Blank",
+     {{"geser dulu layarnya (swipe)\npencet kata \"blank\"",
+      "swipe the screen first\npress the word \"blank\""}}},
+    {"Urutan Ranger",
+     {{"lewatin aja",
+      "just skip it"}}},
+    {"Tuang Kopi",
+     {{"miringin hape ke kanan\nsampe kopinya tumpah",
+      "tilt the phone to the right\nuntil the coffee spills"},
+      {"(di komputer: tahan Atas)", "(on a computer: hold Up)"}}},
+    {"Loading",
+     {{"geser loading barnya\nsampe mentok kanan",
+      "drag the loading bar\nall the way to the right"}}},
+    {"Stop Mobil",
+     {{"pencet pause biar berenti",
+      "press pause so it stops"}}},
+    {"D Dengan A",
+     {{"d = a\npencet huruf \"a\"",
+      "d = a\npress the letter \"a\""}}},
+    {"Warna Urutan Belakang",
+     {{"merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",
+      "red - blue - green - yellow\nfollow the words, not their colours"}}},
+    {"Pencet Back",
+     {{"pencet tombol back di hape lu",
+      "press your phone's back button"},
+      {"(di komputer: tombol Esc)", "(on a computer: the Esc key)"}}},
+    {"Bebek Aja",
+     {{"ketik \"bebek\" aja",
+      "just type \"duck\""}}},
     {"Hitung Lebah",
-     {"zoom sarangnya pake 2 jari\nlebahnya ada 14", "(di komputer: scroll mouse)"}},
-    {"Suara Rakyat", {"pencet keempat orangnya cepet2\nbiar ngomong barengan"}},
-    {"Ada Yang Kurang", {"3 sama dengan akar 9\npencet akar pohon"}},
-    {"Kesian Dia Tuh", {"seret hatinya jauh2\nke kotak di pojok kiri bawah"}},
-    {"Warna Urutan Depan", {"pencet merah, biru, hijau\ngeser hijaunya\npencet kuning di bawah"}},
-    {"Balik Hape", {"balik hapenya\nsampe kebalik atas bawah", "(di komputer: tahan B)"}},
-    {"Rangger Terbang", {"yang terbang si hijau\nkakinya gak napak tanah"}},
-    {"Rangger Garuk", {"liat tangannya\nyang garuk kepala si kuning"}},
-    {"Rangger Cewek", {"liat mukanya, bukan warnanya\nceweknya ada 2: biru sama kuning"}},
+     {{"zoom sarangnya pake 2 jari\nlebahnya ada 14",
+      "zoom into the hive with 2 fingers\nthere are 14 bees"},
+      {"(di komputer: scroll mouse)", "(on a computer: scroll the mouse)"}}},
+    {"Suara Rakyat",
+     {{"pencet keempat orangnya cepet2\nbiar ngomong barengan",
+      "press all four people quickly\nso they talk at once"}}},
+    {"Ada Yang Kurang",
+     {{"3 sama dengan akar 9\npencet akar pohon",
+      "3 is the square root of 9\npress the tree's root"}}},
+    {"Kesian Dia Tuh",
+     {{"seret hatinya jauh2\nke kotak di pojok kiri bawah",
+      "drag the heart far away\nto the box in the bottom left corner"}}},
+    {"Warna Urutan Depan",
+     {{"pencet merah, biru, hijau\ngeser hijaunya\npencet kuning di bawah",
+      "press red, blue, green\nslide the green aside\npress the yellow below"}}},
+    {"Balik Hape",
+     {{"balik hapenya\nsampe kebalik atas bawah",
+      "turn the phone over\nuntil it is upside down"},
+      {"(di komputer: tahan B)", "(on a computer: hold B)"}}},
+    {"Rangger Terbang",
+     {{"yang terbang si hijau\nkakinya gak napak tanah",
+      "the flying one is green\nhis feet don't touch the ground"}}},
+    {"Rangger Garuk",
+     {{"liat tangannya\nyang garuk kepala si kuning",
+      "look at the hands\nyellow is scratching his head"}}},
+    {"Rangger Cewek",
+     {{"liat mukanya, bukan warnanya\nceweknya ada 2: biru sama kuning",
+      "look at the faces, not the colours\nthere are 2 girls: blue and yellow"}}},
     {"Penjumlahan Dua",
-     {"jawab aja sampe mati\npas keluar layar kalah, diem aja\nbecanda doang itu tuh"}},
+     {{"jawab aja sampe mati\npas keluar layar kalah, diem aja\nbecanda doang itu tuh",
+      "keep answering until you lose\nwhen it throws you out, sit still\nit was only joking"}}},
     // chapter 3
-    {"Soal Cerita Amir", {"diem aja sampe timernya selesai"}},
-    {"Perasaan Amir", {"yang ditanya perasaannya\napelnya dimakan ya sedih lah"}},
-    {"Gajah Kulkas", {"buka kulkas, kecilin gajahnya\nmasukin, terus tutup kulkasnya"}},
-    {"Tikus Lobang", {"geser barangnya, ikutin jejaknya\ntikusnya di lobang 9"}},
-    {"Penjumlahan Sebelas", {"7 + 4\nangka 4 nya ada di level pojok kiri atas"}},
-    {"Sapi Salah", {"itu sapi cowok\nketik \"cowok\""}},
+    {"Soal Cerita Amir",
+     {{"diem aja sampe timernya selesai",
+      "sit still until the timer runs out"}}},
+    {"Perasaan Amir",
+     {{"yang ditanya perasaannya\napelnya dimakan ya sedih lah",
+      "it asks how he feels\nhis apple got eaten, so he's sad"}}},
+    {"Gajah Kulkas",
+     {{"buka kulkas, kecilin gajahnya\nmasukin, terus tutup kulkasnya",
+      "open the fridge, shrink the elephant\nput it in, then close the fridge"}}},
+    {"Tikus Lobang",
+     {{"geser barangnya, ikutin jejaknya\ntikusnya di lobang 9",
+      "move the things, follow the tracks\nthe mouse is in hole 9"}}},
+    {"Penjumlahan Sebelas",
+     {{"7 + 4\nangka 4 nya ada di level pojok kiri atas",
+      "7 + 4\nthe 4 is in the level number, top left"}}},
+    {"Sapi Salah",
+     {{"itu sapi cowok\nketik \"cowok\"",
+      "that's a boy cow\ntype \"bull\""}}},
     {"Mobil Jalan",
-     {"miringin hape buat nyetir\njangan nabrak pinggir jalan", "(di komputer: Kiri / Kanan)"}},
-    {"Ini Joko", {"itu \"joko\"\nada di soal cerita di level 41"}},
-    {"Singa Kondangan", {"gajahnya gak dateng\nmasih di kulkas dari level 43"}},
-    {"Nama Developer", {"quell dunmere\nseriusan lu kaga tau jir"}},
-    {"Jangan Kedip 2", {"7 + 2 = 9"}},
-    {"Kocok Hape", {"kocok hapenya\nyang kenceng", "(di komputer: tombol Spasi)"}},
-    {"Suara Bisik", {"matiin suaranya\ndengerin bisikannya\nketik \"wik wik\""}},
-    {"Dihatiku", {"seret \"kamu\" masuk ke hatiku"}},
-    {"Sungai Buaya", {"renang aja\nbuayanya lagi kondangan di level 49"}},
-    {"Berat Batu Kapas", {"sama aja beratnya\nsama2 1 kilo"}},
-    {"Pushing", {"tahan terus batunya\njangan dilepas sampe kecil"}},
-    {"Dia Basah", {"makin ngeringin makin basah\njawabannya handuk"}},
-    {"Ada Tikus", {"mouse komputer itu tetikus\njadi tikusnya ada 3"}},
-    {"Penjumlahan Baris", {"tambahin hasil baris atasnya\n12 + 16 + 21 = 49"}},
+     {{"miringin hape buat nyetir\njangan nabrak pinggir jalan",
+      "tilt the phone to steer\ndon't hit the roadside"},
+      {"(di komputer: Kiri / Kanan)", "(on a computer: Left / Right)"}}},
+    {"Ini Joko",
+     {{"itu \"joko\"\nada di soal cerita di level 41",
+      "that's \"joko\"\nfrom the story question of level 41"}}},
+    {"Singa Kondangan",
+     {{"gajahnya gak dateng\nmasih di kulkas dari level 43",
+      "the elephant didn't come\nit's still in the fridge from level 43"}}},
+    {"Nama Developer",
+     {{"quell dunmere\nseriusan lu kaga tau jir",
+      "quell dunmere\nseriously, you didn't know?"}}},
+    {"Jangan Kedip 2",
+     {{"7 + 2 = 9",
+      "7 + 2 = 9"}}},
+    {"Kocok Hape",
+     {{"kocok hapenya\nyang kenceng",
+      "shake the phone\nreally hard"},
+      {"(di komputer: tombol Spasi)", "(on a computer: the Space key)"}}},
+    {"Suara Bisik",
+     {{"matiin suaranya\ndengerin bisikannya\nketik \"wik wik\"",
+      "turn the sound off\nlisten to the whisper\ntype \"wik wik\""}}},
+    {"Dihatiku",
+     {{"seret \"kamu\" masuk ke hatiku",
+      "drag \"you\" into my heart"}}},
+    {"Sungai Buaya",
+     {{"renang aja\nbuayanya lagi kondangan di level 49",
+      "just swim\nthe crocodile is at the party in level 49"}}},
+    {"Berat Batu Kapas",
+     {{"sama aja beratnya\nsama2 1 kilo",
+      "they weigh the same\nboth are 1 kilo"}}},
+    {"Pushing",
+     {{"tahan terus batunya\njangan dilepas sampe kecil",
+      "keep holding the rock\ndon't let go until it's small"}}},
+    {"Dia Basah",
+     {{"makin ngeringin makin basah\njawabannya handuk",
+      "the more it dries, the wetter it gets\nthe answer is towel"}}},
+    {"Ada Tikus",
+     {{"mouse komputer itu tetikus\njadi tikusnya ada 3",
+      "a computer mouse is a mouse too\nso there are 3 mice"}}},
+    {"Penjumlahan Baris",
+     {{"tambahin hasil baris atasnya\n12 + 16 + 21 = 49",
+      "add up the row above's results\n12 + 16 + 21 = 49"}}},
     // the ending
     {"Tamat", {}},
 };
@@ -207,16 +333,17 @@ constexpr bool HintsAreWhereTheyBelong() {
 
 constexpr bool ComputerKeysReadAlike() {
     for (const LevelRow& row : kLevelTable) {
-        const std::string_view key = row.texts.computerKey;
-        if (!key.empty() && (!key.starts_with("(di komputer: ") || !key.ends_with(")")))
-            return false;
+        const Said& key = row.texts.computerKey;
+        if (key.empty()) continue;
+        if (!key.id.starts_with("(di komputer: ") || !key.id.ends_with(")")) return false;
+        if (!key.en.starts_with("(on a computer: ") || !key.en.ends_with(")")) return false;
     }
     return true;
 }
 
 constexpr bool MentionsInHintsHold() {
     for (const LevelRow& row : kLevelTable)
-        if (!MentionsHold(row.texts.hint)) return false;
+        if (!MentionsHold(row.texts.hint.id) || !MentionsHold(row.texts.hint.en)) return false;
     return true;
 }
 
@@ -228,7 +355,8 @@ static_assert(NamesAreDistinct(), "every level name in the table and the reserve
                                   "distinct and not empty");
 static_assert(HintsAreWhereTheyBelong(),
               "every level of the chapters has a hint in its row, and the ending has none");
-static_assert(ComputerKeysReadAlike(), "a computer-key line reads \"(di komputer: ...)\"");
+static_assert(ComputerKeysReadAlike(), "a computer-key line reads \"(di komputer: ...)\", "
+                                       "in English \"(on a computer: ...)\"");
 static_assert(MentionsInHintsHold(),
               "a hint names a \"level N\" that is not the level listed in kLevelMentions");
 static_assert(MentionsHold("inget level 10?") && !MentionsHold("inget level 11?") &&

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 
+#include <string>
+#include <utility>
+
 namespace Wobblewit {
 
 namespace {
@@ -40,7 +43,32 @@ void Persistence::ResetForTests() {
     currentBab = 1;
     babOpened.ResetSilently(1);
     bantuan.ResetSilently(3);
+    language.ResetSilently(Language::Indonesian);
+    languageSettled = false;
     meanwhile.End();
+}
+
+// A value the game does not know (a damaged or newer store) plays in Indonesian and stays in
+// the store until the player chooses again.
+void Persistence::LoadLanguage() {
+    if (languageSettled) return;
+    languageSettled = true;
+    platform::Storage* store = Store();
+    if (!store || !store->Exists(languageKey)) return;
+    const int stored = store->LoadInt(languageKey);
+    if (stored == static_cast<int>(Language::Indonesian) ||
+        stored == static_cast<int>(Language::English)) {
+        language.ResetSilently(static_cast<Language>(stored));
+        return;
+    }
+    engine::Debug::Log("Persistence: the stored language " + std::to_string(stored) +
+                       " is not one the game speaks; playing in Indonesian");
+    language.ResetSilently(Language::Indonesian);
+}
+
+void Persistence::UseLanguageForRun(Language chosen) {
+    languageSettled = true;
+    language.ResetSilently(chosen);
 }
 
 // Play went on without the stored values: this scene keeps to the values in memory until the
@@ -57,6 +85,10 @@ void Persistence::Awake() {
 void Persistence::OnEnable() {
     Bind(babOpened.Subscribe([this](int) { SaveBabOpened(); }));
     Bind(bantuan.Subscribe([this](int) { SaveBantuan(); }));
+    // Only the player's own choice is saved: a store without it keeps saying nothing.
+    Bind(language.Subscribe([this, first = true](Language) mutable {
+        if (!std::exchange(first, false)) SaveLanguage();
+    }));
 }
 
 // The last chance of this scene to learn that the store can be read: the app may be ending.
@@ -86,6 +118,10 @@ void Persistence::LoadBantuan() {
 void Persistence::SaveBabOpened() {
     Save(babOpened, babOpenedKey);
     CatchUp();
+}
+void Persistence::SaveLanguage() {
+    if (platform::Storage* store = Store())
+        store->SaveInt(languageKey, static_cast<int>(language.Value()));
 }
 void Persistence::SaveBantuan() {
     meanwhile.NoteBantuan(bantuan.Value());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgressMeanwhile.h"
+#include "game/content/Said.h"
 #include "engine/Behaviour.h"
 #include "engine/ReactiveProperty.h"
 
@@ -23,8 +24,20 @@ class Persistence : public engine::Behaviour {
     /// Hints left; stored.
     static inline engine::ReactiveProperty<int> bantuan{3};
 
+    /// The language the game speaks; stored, chosen on the main menu. A store that never
+    /// had it (an older game's) plays in Indonesian.
+    static inline engine::ReactiveProperty<Language> language{Language::Indonesian};
+
     static constexpr const char* babOpenedKey = "Persistence/babOpened";
     static constexpr const char* bantuanKey = "Persistence/bantuan";
+    static constexpr const char* languageKey = "Persistence/language";
+
+    /// Reads the stored language once a run, before the first scene builds its texts; the
+    /// scenes call it as they start to build.
+    static void LoadLanguage();
+    /// This run speaks `chosen` whatever is stored (a script or the command line asked for
+    /// it); the store keeps its own until the player switches on the menu.
+    static void UseLanguageForRun(Language chosen);
 
     /// Puts every class-wide value back to its launch default, as a new run of the app has
     /// them, without telling any subscriber.
@@ -40,7 +53,11 @@ class Persistence : public engine::Behaviour {
     void LoadBantuan();
     void SaveBabOpened();
     void SaveBantuan();
+    void SaveLanguage();
     void CatchUp();
+
+    /// Whether this run's language has been settled (read from the store, or asked for).
+    static inline bool languageSettled = false;
 
     /// What the player did while the store could not read what it holds (another program
     /// held it), kept across scenes until it can.

@@ -59,6 +59,7 @@ engine::GameObject& BuildLevelContainer(engine::GameObject& canvas, const LevelR
 } // namespace
 
 void BuildMainScene(engine::Scene& scene, const LevelRegistry& levels, MainSceneContent content) {
+    Persistence::LoadLanguage(); // the levels' texts are built in it
     LevelManager& levelManager = BuildManagers(scene);
     auto& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -34,6 +34,7 @@ void BuildManagers(engine::Scene& scene) {
 }
 
 void BuildMenuScene(engine::Scene& scene) {
+    Persistence::LoadLanguage(); // the screens' texts are built in it
     BuildManagers(scene);
     auto& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -2,13 +2,16 @@
 // shows the success panel and its continue leads to the next level, the tempting wrong answer
 // costs one heart, and the level, left and entered again, is solved the same way once more.
 // A level that is built but has no scripts fails here, so no level goes without its answer,
-// and so does a playable level with no builder.
+// and so does a playable level with no builder. Every level is played in both languages: in
+// English by its English scripts where its English answer differs, else by the same ones.
 
 #include "TapLevelFixture.h"
 #include "app/InputScript.h"
 #include "game/levels/LevelRegistry.h"
 #include "support/ScriptPlayer.h"
 #include "support/SolutionRows.h"
+
+#include <tuple>
 
 namespace levels_test {
 namespace {
@@ -19,9 +22,19 @@ struct Played {
     int fewestHearts = 3;
 };
 
-class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<int> {
+/// A level, and the language it is played in.
+using LevelInLanguage = std::tuple<int, Language>;
+
+std::string LevelInLanguageName(const ::testing::TestParamInfo<LevelInLanguage>& row) {
+    const auto [level, language] = row.param;
+    return LevelTestName({level, row.index}) +
+           (language == Language::English ? "English" : "Indonesian");
+}
+
+class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<LevelInLanguage> {
   protected:
-    int n() const { return GetParam(); }
+    int n() const { return std::get<0>(GetParam()); }
+    Language language() const { return std::get<1>(GetParam()); }
     std::string Name() const { return std::string(LevelName(n())); }
 
     void SetUp() override {
@@ -34,7 +47,7 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
     /// script fails.
     std::optional<solutions::Script> Begin(bool wrong) {
         const std::string path = solutions::ScriptPath(n(), wrong);
-        auto script = solutions::ReadScript(n(), wrong);
+        auto script = solutions::ReadScript(n(), wrong, language());
         if (!script) {
             ADD_FAILURE() << "level " << n() << " \"" << Name() << "\" is built but has no " << path
                           << ": write its " << (wrong ? "tempting wrong" : "intended")
@@ -43,9 +56,16 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<i
         }
         for (const std::string& phrase : script->expect.unknown)
             ADD_FAILURE() << path << ": \"# expect: " << phrase << "\" is not understood";
-        const auto steps = Wobblewit::App::ParseInputScript(script->text).steps;
+        const auto parsed = Wobblewit::App::ParseInputScript(script->text);
+        const auto& steps = parsed.steps;
         EXPECT_TRUE(!steps.empty() && steps.back().kind == Wobblewit::App::StepKind::Quit)
-            << path << " must end with \"quit\", so that the program stops where it ends";
+            << script->path << " must end with \"quit\", so that the program stops where it ends";
+        // A script says its language; one that says none plays in the player's, Indonesian.
+        const bool english = script->path == solutions::ScriptPath(n(), wrong, Language::English);
+        EXPECT_EQ(parsed.language, english ? "en" : "")
+            << script->path << (english ? " must begin \"language en\""
+                                        : " plays in the player's language and names none");
+        Persistence::UseLanguageForRun(language());
         StartAt(n());
         return script;
     }
@@ -137,8 +157,11 @@ TEST_P(LevelAnswers, LeftAndEnteredAgainTheLevelIsSolvedTheSameWay) {
     ExpectSolved(*solution, Play(*solution));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelAnswers, ::testing::Range(1, kPlayableLevelCount + 1),
-                         LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAnswers,
+                         ::testing::Combine(::testing::Range(1, kPlayableLevelCount + 1),
+                                            ::testing::Values(Language::Indonesian,
+                                                              Language::English)),
+                         LevelInLanguageName);
 
 } // namespace
 } // namespace levels_test

@@ -34,16 +34,18 @@ class HintPanel : public TapLevelTest, public ::testing::WithParamInterface<int>
     }
 };
 
-TEST_P(HintPanel, ShowsTheLevelsOwnHintAndTheComputerKeyOnlyWithAKeyboard) {
+TEST_P(HintPanel, ShowsTheLevelsOwnHintAndTheComputerKeyOnlyWithAKeyboardInEitherLanguage) {
     const LevelTexts& texts = LevelRowOf(GetParam()).texts;
-    const std::string onPhone = HintShown(false);
-    EXPECT_EQ(onPhone, texts.hint);
-    EXPECT_EQ(onPhone, HintTable::For(GetParam(), false));
-    const std::string onComputer = HintShown(true);
-    if (texts.computerKey.empty())
-        EXPECT_EQ(onComputer, texts.hint);
-    else
-        EXPECT_EQ(onComputer, std::string(texts.hint) + "\n" + std::string(texts.computerKey));
+    for (const Language language : {Language::Indonesian, Language::English}) {
+        SCOPED_TRACE(std::string(CodeOf(language)));
+        Persistence::UseLanguageForRun(language);
+        const std::string hint(texts.hint.In(language)), key(texts.computerKey.In(language));
+        const std::string onPhone = HintShown(false);
+        EXPECT_EQ(onPhone, hint);
+        EXPECT_EQ(onPhone, HintTable::For(GetParam(), false));
+        const std::string onComputer = HintShown(true);
+        EXPECT_EQ(onComputer, key.empty() ? hint : hint + "\n" + key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintPanel, ::testing::Range(1, HintTable::kLevelsWithHint + 1),

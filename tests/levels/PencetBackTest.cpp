@@ -59,8 +59,8 @@ TEST_F(PencetBack, ABackPressUnderTheHintPanelDoesNothingAndTheFirstAfterItWins)
     };
     const LevelTexts& texts = LevelRowOf(kLevel).texts;
     ASSERT_FALSE(texts.computerKey.empty()) << "the back key has a key on the computer";
-    const std::string hint(texts.hint);
-    for (const Case& c : {Case{true, hint + "\n" + std::string(texts.computerKey)},
+    const std::string hint(texts.hint.id);
+    for (const Case& c : {Case{true, hint + "\n" + std::string(texts.computerKey.id)},
                           Case{false, hint}}) {
         SCOPED_TRACE(c.keyboard ? "on a computer" : "on a phone");
         h.platform().system.keyboard = c.keyboard;

@@ -124,7 +124,7 @@ TEST_F(SoalCeritaAmir, TheHintPanelHoldsTheClockAndTellsToWait) {
     ASSERT_EQ(Clock(), "00:07");
     ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
     ASSERT_TRUE(h.IsActive(kView + "Bantuan"));
-    EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), LevelRowOf(kAmir).texts.hint);
+    EXPECT_EQ(h.TextOf(kView + "Bantuan/Panel/Text"), LevelRowOf(kAmir).texts.hint.id);
     Play(15);
     EXPECT_EQ(Clock(), "00:07");
     ASSERT_TRUE(h.Tap(kView + "Bantuan/Panel/Sip"));

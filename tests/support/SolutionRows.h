@@ -3,6 +3,10 @@
 // Every level's answers as data: tests/solutions/NN.txt plays level NN from its start through
 // its intended answer and on to the next level, NN.wrong.txt plays its tempting wrong answer.
 // A script says where it does not end the usual way in comment lines "# expect: ...".
+// English play takes NN.en.txt and NN.en.wrong.txt where the English answer differs (they
+// begin "language en"), and the same scripts as Indonesian elsewhere.
+
+#include "game/content/Said.h"
 
 #include <cstdio>
 #include <fstream>
@@ -34,9 +38,12 @@ struct Script {
     Expectations expect;
 };
 
-inline std::string ScriptPath(int level, bool wrong) {
+/// The script of a level's answer in a language: "07.txt", "07.wrong.txt", "07.en.txt".
+inline std::string ScriptPath(int level, bool wrong,
+                              Wobblewit::Language language = Wobblewit::Language::Indonesian) {
     char name[32];
-    std::snprintf(name, sizeof name, "/%02d%s.txt", level, wrong ? ".wrong" : "");
+    std::snprintf(name, sizeof name, "/%02d%s%s.txt", level,
+                  language == Wobblewit::Language::English ? ".en" : "", wrong ? ".wrong" : "");
     return std::string(WOBBLEWIT_SOLUTIONS_DIR) + name;
 }
 
@@ -65,9 +72,12 @@ inline Expectations ReadExpectations(std::string_view text) {
 }
 
 /// The solution (or, with `wrong`, the wrong answer) of a level; none when it has no file.
-inline std::optional<Script> ReadScript(int level, bool wrong) {
-    Script script{ScriptPath(level, wrong), {}, {}};
+/// In English, the English script where there is one, else the Indonesian one.
+inline std::optional<Script> ReadScript(int level, bool wrong,
+                                        Wobblewit::Language language = Wobblewit::Language::Indonesian) {
+    Script script{ScriptPath(level, wrong, language), {}, {}};
     std::ifstream file(script.path);
+    if (!file && language == Wobblewit::Language::English) return ReadScript(level, wrong);
     if (!file) return std::nullopt;
     std::stringstream text;
     text << file.rdbuf();
