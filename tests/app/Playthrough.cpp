@@ -41,7 +41,8 @@ void Playthrough::ChooseChapter(int chapter) {
 void Playthrough::Append(const std::string& scriptText, int level) {
     std::istringstream lines(scriptText);
     for (std::string line; std::getline(lines, line);) {
-        if (FirstWord(line) == "quit") continue;
+        // A script's language is the play's, said where the play began.
+        if (FirstWord(line) == "quit" || FirstWord(line) == "language") continue;
         if (FirstWord(line) == "tap" && line.find(kSoundButton) != std::string::npos)
             soundOff_ = !soundOff_;
         Step(line);
@@ -50,10 +51,10 @@ void Playthrough::Append(const std::string& scriptText, int level) {
 }
 
 void Playthrough::Solve(int level) {
-    const auto script = solutions::ReadScript(level, false);
+    const auto script = solutions::ReadScript(level, false, language_);
     if (!script) {
         problems_.push_back("no answer for level " + std::to_string(level) + " at " +
-                            solutions::ScriptPath(level, false));
+                            solutions::ScriptPath(level, false, language_));
         return;
     }
     Step("# --- level " + std::to_string(level));
@@ -71,7 +72,7 @@ void Playthrough::SolveLevels(int first, int last) {
 }
 
 void Playthrough::Miss(int level) {
-    const auto script = solutions::ReadScript(level, true);
+    const auto script = solutions::ReadScript(level, true, language_);
     if (!script) {
         problems_.push_back("no wrong answer for level " + std::to_string(level));
         return;

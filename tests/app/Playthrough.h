@@ -3,6 +3,8 @@
 // A player's way through the game as one input file: the menu's buttons, then the levels'
 // own answers from tests/solutions one after another, each without its closing "quit".
 
+#include "game/content/Said.h"
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@ namespace apptest {
 
 class Playthrough {
   public:
+    /// A play in a language takes the levels' answers in it (tests/solutions' English scripts
+    /// where the English answer differs); the game must already speak it.
+    explicit Playthrough(Wobblewit::Language language = Wobblewit::Language::Indonesian)
+        : language_(language) {}
+
     /// From the main menu: play, then the chapter's button.
     void ChooseChapter(int chapter);
     /// Level n's intended answer; it leads on to the next level (or, for the ending, the menu).
@@ -42,6 +49,7 @@ class Playthrough {
     std::vector<int> levelStepsBefore_, levelOfLine_;
     int levelSteps_ = 0;
     bool soundOff_ = false;
+    Wobblewit::Language language_;
     std::vector<std::string> problems_;
 };
 

@@ -1,12 +1,14 @@
 // Every level's intended answer (tests/solutions/NN.txt) played in the real program, through
 // its real input path: `--level NN --input NN.txt`, and the dump at its end shows the next
-// level active (or the menu, for a level that leads there).
+// level active (or the menu, for a level that leads there). In English too: `--language en`,
+// with the level's English script where its English answer differs.
 
 #include "RunProgram.h"
 #include "game/progression/LevelCatalogue.h"
 #include "support/SolutionRows.h"
 
 #include <cstdio>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,16 +31,17 @@ std::string LevelObject(int level) {
     return "Canvas/Levels/" + std::string(Wobblewit::LevelName(level));
 }
 
-class SolutionScript : public ::testing::TestWithParam<int> {};
+class SolutionScript : public ::testing::TestWithParam<std::tuple<int, Wobblewit::Language>> {};
 
 TEST_P(SolutionScript, PlayedInTheProgramItEndsOnTheNextLevel) {
-    const int n = GetParam();
-    const auto solution = solutions::ReadScript(n, false);
+    const auto [n, language] = GetParam();
+    const auto solution = solutions::ReadScript(n, false, language);
     if (!solution) GTEST_SKIP() << "level " << n << " has no solution script yet";
     ScratchDir dir;
     const auto run = RunGame({"--level", std::to_string(n), "--input", solution->path, "--dump",
                               dir / "dump.json", "--data-dir", dir / "data", "--frames",
-                              kFrameBound, "--size", kWindow});
+                              kFrameBound, "--size", kWindow, "--language",
+                              std::string(Wobblewit::CodeOf(language))});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("step skipped"), std::string::npos) << run.output;
     const std::string dump = ReadFile(dir / "dump.json");
@@ -54,10 +57,15 @@ TEST_P(SolutionScript, PlayedInTheProgramItEndsOnTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolutionScript,
-                         ::testing::Range(1, Wobblewit::kPlayableLevelCount + 1),
+                         ::testing::Combine(::testing::Range(1, Wobblewit::kPlayableLevelCount + 1),
+                                            ::testing::Values(Wobblewit::Language::Indonesian,
+                                                              Wobblewit::Language::English)),
                          [](const auto& row) {
-                             char name[16];
-                             std::snprintf(name, sizeof name, "Level%02d", row.param);
+                             char name[24];
+                             std::snprintf(name, sizeof name, "Level%02d%s", std::get<0>(row.param),
+                                           std::get<1>(row.param) == Wobblewit::Language::English
+                                               ? "English"
+                                               : "");
                              return std::string(name);
                          });
 
