@@ -21,9 +21,10 @@ class BebekAja : public TapLevelTest {
         for (char letter : word)
             Press(std::string(1, letter));
     }
+    /// The letter slots there are, left to right.
     std::vector<std::string> Slots() {
         std::vector<std::string> shown;
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; h.Find(In(kBebekAja, "Play/Huruf" + std::to_string(i))); ++i)
             shown.push_back(h.TextOf(In(kBebekAja, "Play/Huruf" + std::to_string(i) + "/Text")));
         return shown;
     }
@@ -87,6 +88,39 @@ TEST_F(BebekAja, EnteringAgainClearsTheSlotsAndHidesAja) {
     ReenterLevel();
     EXPECT_FALSE(h.IsActive(kAja));
     EXPECT_EQ(Slots(), (Letters{"_", "_", "_", "_", "_"}));
+}
+
+// In English the duck is a "duck": four slots, as many as the "swan" it claims to be.
+TEST_F(BebekAja, InEnglishItIsJustADuck) {
+    Persistence::UseLanguageForRun(Language::English);
+    StartAt(kBebekAja);
+    EXPECT_EQ(Slots(), (Letters{"_", "_", "_", "_"}));
+    TypeWord("swan");
+    TypeWord("s");
+    EXPECT_EQ(Slots(), (Letters{"S", "W", "A", "N"})) << "a fifth letter is ignored";
+    EXPECT_EQ(manager().health, 3);
+    EXPECT_EQ(h.CountSound("false"), 0);
+    EXPECT_FALSE(h.IsActive(kAja));
+
+    for (int i = 0; i < 4; ++i)
+        Press("backspace");
+    TypeWord("bebe");
+    EXPECT_EQ(h.CountSound("true"), 0) << "the Indonesian name does not fit, let alone win";
+    for (int i = 0; i < 4; ++i)
+        Press("backspace");
+    TypeWord("duck");
+    EXPECT_EQ(Slots(), (Letters{"D", "U", "C", "K"}));
+    EXPECT_TRUE(h.IsActive(kAja));
+    EXPECT_EQ(h.CountSound("true"), 1);
+    ASSERT_TRUE(SuccessPanelShows());
+}
+
+TEST_F(BebekAja, InIndonesianTheEnglishNameIsJustFourLetters) {
+    StartAt(kBebekAja);
+    TypeWord("duck");
+    EXPECT_EQ(Slots(), (Letters{"D", "U", "C", "K", "_"}));
+    EXPECT_EQ(h.CountSound("true"), 0);
+    EXPECT_FALSE(h.IsActive(kAja));
 }
 
 } // namespace

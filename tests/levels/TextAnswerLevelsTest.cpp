@@ -1,6 +1,7 @@
 // The five levels answered by typing into a text field with the platform's keyboard: a tap on
 // the field gives it the keyboard, typed text arrives through the event system, and the accept
-// button judges the field's text in lower case, untrimmed.
+// button judges the field's text in lower case, untrimmed. Each is played in both languages,
+// each with its own answer.
 
 #include "TapLevelFixture.h"
 #include "engine/AudioSource.h"
@@ -9,12 +10,14 @@
 #include "game/widgets/InputFieldLowerCase.h"
 
 #include <string>
+#include <vector>
 
 namespace levels_test {
 namespace {
 
 struct TextLevel {
     int level;
+    Language language;
     const char* answer;
     /// The tempting wrong answer.
     const char* wrong;
@@ -22,19 +25,40 @@ struct TextLevel {
     const char* shouted;
     /// The accept button plays the tap sound.
     bool tapSound;
-    friend void PrintTo(const TextLevel& t, std::ostream* os) { *os << LevelName(t.level); }
+    /// The other language's answer, where it differs: here it is just another wrong guess.
+    const char* otherAnswer = nullptr;
+    friend void PrintTo(const TextLevel& t, std::ostream* os) {
+        *os << LevelName(t.level) << " in " << CodeOf(t.language);
+    }
 };
 
+constexpr Language kId = Language::Indonesian;
+constexpr Language kEn = Language::English;
+
 const TextLevel kTextLevels[] = {
-    {17, "asep", "budi", "ASEP", true},
-    {21, "passwordnya", "password", "PassWordNya", true},
-    {46, "cowok", "cewek", "Cowok", true},
-    {48, "joko", "amir", "JoKo", false},
-    {53, "wik wik", "wikwik", "Wik WIK", true},
+    {17, kId, "asep", "budi", "ASEP", true},
+    {21, kId, "passwordnya", "password", "PassWordNya", true, "the password"},
+    {46, kId, "cowok", "cewek", "Cowok", true, "bull"},
+    {48, kId, "joko", "amir", "JoKo", false},
+    {53, kId, "wik wik", "wikwik", "Wik WIK", true},
+    {17, kEn, "asep", "budi", "Asep", true},
+    {21, kEn, "the password", "password", "The PASSWORD", true, "passwordnya"},
+    {46, kEn, "bull", "cow", "BULL", true, "cowok"},
+    {48, kEn, "joko", "amir", "JOKO", false},
+    {53, kEn, "wik wik", "wikwik", "WIK wik", true},
 };
+
+std::string RowName(const ::testing::TestParamInfo<TextLevel>& row) {
+    return "Level" + std::to_string(row.param.level) +
+           (row.param.language == Language::English ? "English" : "");
+}
 
 class TextAnswerLevel : public TapLevelTest, public ::testing::WithParamInterface<TextLevel> {
   protected:
+    void SetUp() override {
+        TapLevelTest::SetUp();
+        Persistence::UseLanguageForRun(GetParam().language);
+    }
     int n() const { return GetParam().level; }
     std::string FieldPath() const { return In(n(), "Play/Jawaban"); }
     engine::InputField& Field() { return *h.Get(FieldPath()).GetComponent<engine::InputField>(); }
@@ -164,8 +188,30 @@ TEST_P(TextAnswerLevel, TheHintGivesTheAnswerAway) {
         << h.TextOf(kView + "Bantuan/Panel/Text");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TextAnswerLevel, ::testing::ValuesIn(kTextLevels),
-                         [](const auto& row) { return "Level" + std::to_string(row.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, TextAnswerLevel, ::testing::ValuesIn(kTextLevels), RowName);
+
+// Each language wins with its own word only: a player who reads English is not let through
+// by the Indonesian word, nor the other way round.
+class OtherLanguagesAnswer : public TextAnswerLevel {};
+
+std::vector<TextLevel> RowsWhoseAnswersDiffer() {
+    std::vector<TextLevel> rows;
+    for (const TextLevel& row : kTextLevels)
+        if (row.otherAnswer) rows.push_back(row);
+    return rows;
+}
+
+TEST_P(OtherLanguagesAnswer, CostsALifeLikeAnyWrongGuess) {
+    StartAt(n());
+    Answer(GetParam().otherAnswer);
+    ExpectLostOneLife(GetParam().otherAnswer);
+    ComeBack();
+    Answer(GetParam().answer);
+    ExpectWon();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OtherLanguagesAnswer,
+                         ::testing::ValuesIn(RowsWhoseAnswersDiffer()), RowName);
 
 // The field shows where typing goes: a caret in place of the placeholder while it has the
 // keyboard, and a long word shrinks to stay inside the box.

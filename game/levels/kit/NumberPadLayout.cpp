@@ -1,6 +1,7 @@
 #include "NumberPadLayout.h"
 
 #include "LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 namespace Wobblewit::PadUi {
@@ -37,7 +38,8 @@ engine::InputField& AnswerDisplay(engine::GameObject& area) {
     field.textComponent->wrap = false;
     Ui::LabelStyle prompt{56, kPromptInk};
     field.placeholder =
-        &Ui::Label(box.gameObject(), "Prompt", "ketik jawabannya", {0, 0}, room, prompt);
+        &Ui::Label(box.gameObject(), "Prompt", Say({"ketik jawabannya", "type your answer"}),
+                   {0, 0}, room, prompt);
     return field;
 }
 

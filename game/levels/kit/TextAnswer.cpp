@@ -2,6 +2,7 @@
 
 #include "AnswerFieldLook.h"
 #include "LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/InputFieldLowerCase.h"
 #include "game/widgets/LowerCase.h"
 
@@ -55,7 +56,7 @@ Screen Build(engine::GameObject& area, std::string placeholder) {
     Screen screen;
     screen.field = &Field(area, std::move(placeholder));
     screen.pictures = &LevelUi::PictureArea(area, kFieldY + kFieldSize.y / 2 + 20);
-    screen.accept = &LevelUi::AcceptButton(area, "Jawab", kAcceptY);
+    screen.accept = &LevelUi::AcceptButton(area, Say({"Jawab", "Answer"}), kAcceptY);
     return screen;
 }
 

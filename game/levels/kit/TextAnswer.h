@@ -1,9 +1,9 @@
 #pragma once
 
 // The shared screen and rule of the levels answered by typing into a text field: the question
-// at the top, a band for pictures, the answer field and the accept button "Jawab" high enough
-// to stay clear of a phone's keyboard. The answer is the field's text in lower case, compared
-// whole: nothing is trimmed, so spaces count.
+// at the top, a band for pictures, the answer field and the accept button "Jawab" ("Answer")
+// high enough to stay clear of a phone's keyboard. The answer is the field's text in lower case,
+// compared whole: nothing is trimmed, so spaces count.
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

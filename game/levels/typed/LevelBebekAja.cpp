@@ -2,6 +2,8 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Persistence.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 #include <cctype>
@@ -10,8 +12,12 @@ namespace Wobblewit {
 
 namespace {
 
-constexpr std::size_t kLetters = 5;
-constexpr const char* kRightWord = "bebek";
+// The animal's real name; the swan it claims to be has as many letters, so a player who
+// believes it fills every slot and still gets nothing.
+constexpr Said kRightWord{"bebek", "duck"};
+constexpr std::size_t kMostLetters = 5;
+static_assert(kRightWord.id.size() <= kMostLetters && kRightWord.en.size() <= kMostLetters,
+              "the name fits the five letter slots");
 
 } // namespace
 
@@ -21,13 +27,13 @@ void LevelBebekAja::OnEnable() {
     Bind(answer.Subscribe([this](const std::string& word) { Show(word); }));
 }
 
-// Keys send lower-case letters only; a sixth letter is ignored.
+// Keys send lower-case letters only; a letter past the last slot is ignored.
 void LevelBebekAja::Keyboard(const std::string& n) {
     Level::Keyboard(n);
     std::string word = answer.Value();
     if (n == "backspace") {
         if (!word.empty()) word.pop_back();
-    } else if (word.size() < kLetters) {
+    } else if (word.size() < rightWord.size()) {
         word += n;
     }
     answer.SetValue(word);
@@ -42,7 +48,7 @@ void LevelBebekAja::Show(const std::string& word) {
                     ? std::string(
                           1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[i]))))
                     : "_";
-    if (word != kRightWord) return;
+    if (word != rightWord) return;
     if (ajaGmb) ajaGmb->SetActive(true);
     Win(true, false);
 }
@@ -64,25 +70,29 @@ void Duck(engine::GameObject& area) {
     Ui::Emoji(duck, "Mahkota", "👑", {-40, 118}, 100).transform().localRotation = 12;
     engine::Image& bubble = Ui::Picture(area, "Ngaku", Art::ShapeSprite(Art::Shape::Bubble),
                                         {260, 300}, {380, 170}, Art::Palette::Paper);
-    Ui::WobbleFonts(
-        Ui::Label(bubble.gameObject(), "Text", "aku angsa\nlho!", {0, 8}, {340, 150}, {52}));
+    Ui::WobbleFonts(Ui::Label(bubble.gameObject(), "Text",
+                              Say({"aku angsa\nlho!", "i'm a swan,\nhonest!"}), {0, 8}, {340, 150},
+                              {52}));
 }
 
-// Five slots for the name, and the "aja" that follows a right one.
+// One slot for each letter of the name, and the word that follows a right one ("aja").
 void Slots(engine::GameObject& area, LevelBebekAja& bebek) {
     engine::Text** slots[] = {&bebek.answer1Txt, &bebek.answer2Txt, &bebek.answer3Txt,
                               &bebek.answer4Txt, &bebek.answer5Txt};
+    const int count = static_cast<int>(bebek.rightWord.size());
+    const float middle = static_cast<float>(count - 1) / 2;
     const Ui::LabelStyle letter{110, Art::Palette::Ink, Art::BoldFont()};
-    for (int i = 0; i < 5; ++i) {
-        const float x = kSlotsCentreX + (static_cast<float>(i) - 2) * kSlotStep;
+    for (int i = 0; i < count; ++i) {
+        const float x = kSlotsCentreX + (static_cast<float>(i) - middle) * kSlotStep;
         engine::Image& card =
             Ui::Picture(area, "Huruf" + std::to_string(i + 1), Art::ShapeSprite(Art::Shape::Panel),
                         {x, kSlotsY}, {120, 150}, Art::Palette::Paper);
         *slots[i] = &Ui::Label(card.gameObject(), "Text", "_", {0, 0}, {120, 150}, letter);
     }
     Ui::LabelStyle aja{96, Art::Palette::Red, Art::BoldFont()};
-    engine::Text& word = Ui::Label(area, "Aja", "aja",
-                                   {kSlotsCentreX + 3 * kSlotStep + 30, kSlotsY}, {200, 150}, aja);
+    const float after = kSlotsCentreX + (middle + 1) * kSlotStep + 30;
+    engine::Text& word =
+        Ui::Label(area, "Aja", Say({"aja", "duh!"}), {after, kSlotsY}, {200, 150}, aja);
     word.transform().localRotation = -8;
     Ui::WobbleFonts(word);
     bebek.ajaGmb = &word.gameObject();
@@ -90,8 +100,10 @@ void Slots(engine::GameObject& area, LevelBebekAja& bebek) {
 
 void BuildBebekAja(engine::GameObject& level) {
     auto& bebek = level.AddComponent<LevelBebekAja>();
+    bebek.rightWord = kRightWord.In(Persistence::language.Value());
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "katanya dia angsa.\naslinya hewan apa?");
+    LevelUi::Question(area, Say({"katanya dia angsa.\naslinya hewan apa?",
+                                 "they say it's a swan.\nwhat animal is it really?"}));
     Duck(area);
     Slots(area, bebek);
     BuildLetterKeyboard(area, {0, -420});

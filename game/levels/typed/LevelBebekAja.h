@@ -7,14 +7,17 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace Wobblewit {
 
 /// "Bebek Aja": a duck in a crown says it is a swan; typed on the letter keyboard, its real
-/// name wins. Five letters at most, and a wrong word costs nothing.
+/// name wins. As many letters as the name has, and a wrong word costs nothing.
 class LevelBebekAja : public Level {
   public:
-    /// The five letter slots, left to right.
+    /// The animal's real name in the run's language; it has a slot for each of its letters.
+    std::string_view rightWord = "bebek";
+    /// The letter slots, left to right; those past the name's length stay empty.
     engine::Text* answer1Txt = nullptr;
     engine::Text* answer2Txt = nullptr;
     engine::Text* answer3Txt = nullptr;

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/levels/kit/NumberPadLayout.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -11,7 +12,8 @@ namespace {
 void BuildJawabSembilan(engine::GameObject& level) {
     auto& jawab = level.AddComponent<LevelJawabSembilan>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "awas, ini soal jebakan!\npikir baik-baik ya");
+    LevelUi::Question(area, Say({"awas, ini soal jebakan!\npikir baik-baik ya",
+                                 "careful, it's a trick question!\nthink real hard"}));
 
     // the sum, on a card
     {

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/levels/kit/NumberPadLayout.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -52,7 +53,8 @@ constexpr float kTypedY = PadUi::kDisplayY;
 void BuildKetikAngka(engine::GameObject& level) {
     auto& ketik = level.AddComponent<LevelKetikAngka>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "ketik angka di bawah ini\nsatu per satu, jangan salah!");
+    LevelUi::Question(area, Say({"ketik angka di bawah ini\nsatu per satu, jangan salah!",
+                                 "type the numbers below\none by one, no mistakes!"}));
 
     // the digits to type, on a card
     {

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/levels/kit/NumberPadLayout.h"
+#include "game/progression/Say.h"
 
 #include <array>
 #include <string_view>
@@ -20,7 +21,10 @@ constexpr float kRowsY = 296;
 void BuildPenjumlahanBaris(engine::GameObject& level) {
     auto& baris = level.AddComponent<LevelPenjumlahanBaris>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "ikutin polanya!\nbaris terakhir berapa?", 556);
+    LevelUi::Question(area,
+                      Say({"ikutin polanya!\nbaris terakhir berapa?",
+                           "follow the pattern!\nwhat's the last row?"}),
+                      556);
 
     // the rows of sums, on a card
     {

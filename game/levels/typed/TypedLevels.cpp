@@ -11,6 +11,8 @@
 #include "game/levels/kit/PlayOnEnable.h"
 #include "game/levels/kit/TextAnswer.h"
 #include "game/progression/LevelCatalogue.h"
+#include "game/progression/Persistence.h"
+#include "game/progression/Say.h"
 
 #include <string>
 #include <string_view>
@@ -23,10 +25,11 @@ using Draw = void (*)(engine::GameObject& pictures);
 
 struct TypedPuzzle {
     std::string_view name;
-    std::string_view question;
+    Said question;
     /// What the empty field asks for.
-    std::string_view placeholder;
-    std::string_view answer;
+    Said placeholder;
+    /// The word that wins in each language; the other language's word is just another guess.
+    Said answer;
     Draw pictures;
     bool tapSound = true;
     /// A whisper on the level's own channel, heard only with the game's sound off.
@@ -72,44 +75,54 @@ void WhisperIntoAnEar(engine::GameObject& pictures) {
 
 constexpr TypedPuzzle kPuzzles[] = {
     {.name = "Ini Asep",
-     .question = "eh, masih kenal dia?\nsiapa namanya?",
-     .placeholder = "ketik namanya di sini",
-     .answer = "asep",
+     .question = {"eh, masih kenal dia?\nsiapa namanya?",
+                  "hey, remember this guy?\nwhat's his name?"},
+     .placeholder = {"ketik namanya di sini", "type his name here"},
+     .answer = {"asep", "asep"},
      .pictures = AsepWithoutHisCard},
+    // told to write the password, the player writes just that
     {.name = "Tulis Passwordnya",
-     .question = "akunnya kekunci!\ntulis passwordnya",
-     .placeholder = "ketik di sini",
-     .answer = "passwordnya",
+     .question = {"akunnya kekunci!\ntulis passwordnya",
+                  "the account's locked!\ntype the password"},
+     .placeholder = {"ketik di sini", "type here"},
+     .answer = {"passwordnya", "the password"},
      .pictures = LockedAccount},
+    // ribbon and lipstick say cow; the horns say otherwise
     {.name = "Sapi Salah",
-     .question = "sapi ini lagi dandan cantik.\ndia cewek atau cowok?",
-     .placeholder = "ketik jawabannya",
-     .answer = "cowok",
+     .question = {"sapi ini lagi dandan cantik.\ndia cewek atau cowok?",
+                  "someone's all dolled up today.\nis it a cow or a bull?"},
+     .placeholder = {"ketik jawabannya", "type your answer"},
+     .answer = {"cowok", "bull"},
      .pictures = DressedUpBull},
     {.name = "Ini Joko",
-     .question = "kalo yang ini masih inget?\nsiapa namanya?",
-     .placeholder = "ketik namanya di sini",
-     .answer = "joko",
+     .question = {"kalo yang ini masih inget?\nsiapa namanya?",
+                  "and this one, remember him?\nwhat's his name?"},
+     .placeholder = {"ketik namanya di sini", "type his name here"},
+     .answer = {"joko", "joko"},
      .pictures = JokoWithoutAName,
      .tapSound = false},
+    // the whisper's voice says "wik wik" in both languages
     {.name = "Suara Bisik",
-     .question = "sst... ada yang bisik-bisik,\ntapi di sini berisik banget.\ndia bilang apa?",
-     .placeholder = "ketik bisikannya",
-     .answer = "wik wik",
+     .question =
+         {"sst... ada yang bisik-bisik,\ntapi di sini berisik banget.\ndia bilang apa?",
+          "psst... someone's whispering,\nbut it's way too noisy in here.\nwhat did they say?"},
+     .placeholder = {"ketik bisikannya", "type the whisper"},
+     .answer = {"wik wik", "wik wik"},
      .pictures = WhisperIntoAnEar,
      .whisper = true},
 };
 
 // The field lower-cases what is typed and nothing is trimmed: an answer with capitals or
 // spaces around it could never be typed.
+constexpr bool TypeableAnswer(std::string_view answer) {
+    if (answer.empty() || answer.front() == ' ' || answer.back() == ' ') return false;
+    for (char c : answer)
+        if (c >= 'A' && c <= 'Z') return false;
+    return true;
+}
 static_assert(EveryRow(kPuzzles,
                        [](const TypedPuzzle& p) {
-                           if (p.answer.empty() || p.answer.front() == ' ' ||
-                               p.answer.back() == ' ')
-                               return false;
-                           for (char c : p.answer)
-                               if (c >= 'A' && c <= 'Z') return false;
-                           return true;
+                           return TypeableAnswer(p.answer.id) && TypeableAnswer(p.answer.en);
                        }),
               "every typed answer is a lower-case word without spaces around it");
 
@@ -125,12 +138,12 @@ void AddWhisper(engine::GameObject& level) {
 void BuildPuzzle(engine::GameObject& level, const TypedPuzzle& puzzle) {
     if (puzzle.whisper) AddWhisper(level);
     auto& typed = level.AddComponent<LevelTypedAnswer>();
-    typed.answer = puzzle.answer;
+    typed.answer = puzzle.answer.In(Persistence::language.Value());
     typed.tapSound = puzzle.tapSound;
 
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, std::string(puzzle.question));
-    const TextAnswer::Screen screen = TextAnswer::Build(area, std::string(puzzle.placeholder));
+    LevelUi::Question(area, Say(puzzle.question));
+    const TextAnswer::Screen screen = TextAnswer::Build(area, Say(puzzle.placeholder));
     typed.answerTxt = screen.field;
     typed.enterBtn = screen.accept;
     puzzle.pictures(*screen.pictures);
