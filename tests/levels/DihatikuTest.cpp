@@ -1,5 +1,5 @@
-// Level 54, "Dihatiku": the word "kamu" is dragged into the heart. A miss leaves it where it
-// fell, so the next drag starts from there.
+// Level 54, "Dihatiku": the word "kamu" ("you") is dragged into the heart. A miss leaves it where
+// it fell, so the next drag starts from there.
 
 #include "DragLevelFixture.h"
 
@@ -59,6 +59,20 @@ TEST_F(Dihatiku, AWordDroppedAnywhereOnTheDrawnHeartGoesIn) {
         EXPECT_EQ(h.CountSound("true"), 1);
         EXPECT_TRUE(Near(PlaceOf(kLevel, "Kamu"), kInHeart));
     }
+}
+
+// In English the question asks where "you" live, and "you" goes into "my heart".
+TEST_F(Dihatiku, InEnglishYouGoIntoMyHeart) {
+    Persistence::UseLanguageForRun(Language::English);
+    StartAt(kLevel);
+    EXPECT_EQ(h.TextOf(OnBoard(kLevel, "Kamu/Text")), "you");
+    EXPECT_EQ(h.TextOf(OnBoard(kLevel, "NamaHatiku")), "my heart");
+    EXPECT_NE(h.TextOf(In(kLevel, "Play/Question")).find("you"), std::string::npos);
+    DropAt(kLevel, "Kamu", {-1500, -800});
+    EXPECT_EQ(h.CountSound("true"), 0) << "short of the heart";
+    DropAt(kLevel, "Kamu", kInHeart);
+    EXPECT_EQ(h.CountSound("true"), 1);
+    EXPECT_TRUE(SuccessPanelShows());
 }
 
 struct HeartDrop {

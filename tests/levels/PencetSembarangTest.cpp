@@ -1,4 +1,5 @@
-// Level 1, "Pencet Sembarang": the word "sembarang" wins, every other tap on it costs a life.
+// Level 1, "Pencet Sembarang": the word "sembarang" ("anything" in English) wins, every other
+// tap on it costs a life.
 
 #include "TapLevelFixture.h"
 
@@ -22,6 +23,53 @@ TEST_F(PencetSembarang, TheWordSembarangWinsWithATapSound) {
     ASSERT_TRUE(h.Tap(kView + "Win/Panel/Lanjut"));
     EXPECT_EQ(current(), 2);
 }
+
+// The word is the question's own in either language: "press anything now!" in English.
+struct SpokenWord {
+    Language language;
+    const char* word;
+    const char* others; ///< the sentence's other words, each a miss
+};
+
+void PrintTo(const SpokenWord& row, std::ostream* os) {
+    *os << CodeOf(row.language);
+}
+
+class PencetSembarangInLanguage : public PencetSembarang,
+                                  public ::testing::WithParamInterface<SpokenWord> {
+  protected:
+    void StartInLanguage() {
+        Persistence::UseLanguageForRun(GetParam().language);
+        StartAt(kLevel);
+    }
+};
+
+TEST_P(PencetSembarangInLanguage, TheWordSaysWhatTheQuestionAsksAndWins) {
+    StartInLanguage();
+    EXPECT_EQ(h.TextOf(kWord), GetParam().word);
+    ASSERT_TRUE(h.Tap(kWord));
+    EXPECT_EQ(h.CountSound("true"), 1);
+    ASSERT_TRUE(SuccessPanelShows());
+    EXPECT_EQ(manager().health, 3);
+}
+
+TEST_P(PencetSembarangInLanguage, TheSentencesOtherWordsAreMisses) {
+    StartInLanguage();
+    const std::string others[] = {In(kLevel, "Play/Soal/pencet"), In(kLevel, "Play/Soal/aja!")};
+    EXPECT_EQ(h.TextOf(others[0]) + " " + h.TextOf(others[1]), GetParam().others);
+    int lives = 3;
+    for (const std::string& miss : others) {
+        TapOver(miss);
+        EXPECT_EQ(manager().health, --lives) << miss;
+    }
+    EXPECT_EQ(h.CountSound("true"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PencetSembarangInLanguage,
+                         ::testing::Values(SpokenWord{Language::Indonesian, "sembarang",
+                                                      "pencet aja!"},
+                                           SpokenWord{Language::English, "anything", "press now!"}),
+                         [](const auto& row) { return std::string(CodeOf(row.param.language)); });
 
 // Anything else the player may press: the pictures, the other words, the empty page.
 TEST_F(PencetSembarang, EveryOtherTapOnTheLevelCostsALifeSilently) {

@@ -5,6 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace levels_test {
 namespace {
 
@@ -82,6 +86,54 @@ TEST_F(WarnaUrutanDepan, EnteringAgainCoversTheYellowOnceMore) {
     TapColour("Biru");
     EXPECT_EQ(manager().health, 2) << "the red tap before counts no more";
 }
+
+// The player follows the question's own list of colours, in the language it is asked in: each
+// named colour is the button that reads that name, and the last one is found under the green.
+class WarnaUrutanDepanInLanguage : public WarnaUrutanDepan,
+                                   public ::testing::WithParamInterface<Language> {
+  protected:
+    /// The colours after the question's colon, in its order.
+    std::vector<std::string> NamedColours() {
+        const std::string question = h.TextOf(In(kLevel, "Play/Question"));
+        std::vector<std::string> names;
+        std::string rest = question.substr(question.find(':') + 1);
+        for (size_t at = 0; (at = rest.find_first_not_of(" \n,")) != std::string::npos;) {
+            rest = rest.substr(at);
+            const size_t end = std::min(rest.find(','), rest.size());
+            names.push_back(rest.substr(0, end));
+            rest = rest.substr(end);
+        }
+        return names;
+    }
+    /// The colour button whose label reads `name`; empty when none does.
+    std::string ButtonReading(const std::string& name) {
+        for (const char* button : {"Merah", "Biru", "Hijau", "Kuning"})
+            if (h.TextOf(OnBoard(kLevel, std::string(button) + "/Text")) == name) return button;
+        return "";
+    }
+};
+
+TEST_P(WarnaUrutanDepanInLanguage, TheButtonsReadTheColoursTheQuestionNamesInItsOrder) {
+    Persistence::UseLanguageForRun(GetParam());
+    StartAt(kLevel);
+    const std::vector<std::string> names = NamedColours();
+    ASSERT_EQ(names.size(), 4u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const std::string button = ButtonReading(names[i]);
+        ASSERT_FALSE(button.empty()) << "no button reads it";
+        // the last one named is the one under the green
+        if (i + 1 == names.size()) DropAt(kLevel, "Hijau", kAside);
+        EXPECT_TRUE(TapColour(button));
+    }
+    EXPECT_EQ(h.CountSound("true"), 1);
+    EXPECT_TRUE(SuccessPanelShows());
+    EXPECT_EQ(manager().health, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WarnaUrutanDepanInLanguage,
+                         ::testing::Values(Language::Indonesian, Language::English),
+                         [](const auto& row) { return std::string(CodeOf(row.param)); });
 
 struct AsideDrop {
     const char* where;

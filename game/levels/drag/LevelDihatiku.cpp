@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 namespace Wobblewit {
@@ -35,11 +36,11 @@ constexpr float kBoardScale = 0.42f;
 constexpr base::Vec2 kBoardOffset{546, 139};
 
 // A place "kamu" might live, with its name under it.
-void Place(engine::GameObject& board, const char* name, const char* glyph, const char* caption,
+void Place(engine::GameObject& board, const char* name, const char* glyph, const Said& caption,
            base::Vec2 at, float size) {
     engine::Image& picture = Ui::Emoji(board, name, glyph, at, size);
     Ui::WobbleEmoji(picture, glyph);
-    Ui::Label(picture.gameObject(), "Nama", caption, {0, -size / 2 - 70}, {700, 150},
+    Ui::Label(picture.gameObject(), "Nama", Say(caption), {0, -size / 2 - 70}, {700, 150},
               {120, Art::Palette::Ink, Art::BoldFont()});
 }
 
@@ -54,27 +55,28 @@ void Heart(engine::GameObject& board) {
     engine::Image& heart = Ui::Emoji(board, "Hatiku", "❤️", at, kHeartSize);
     heart.transform().localScale = {kHeartWidening, 1, 1};
     Ui::WobbleEmoji(heart, "❤️");
-    Ui::Label(board, "NamaHatiku", "hatiku", {at.x, at.y - kHeartSize / 2 - 60}, {700, 150},
-              {120, Art::Palette::Ink, Art::BoldFont()});
+    Ui::Label(board, "NamaHatiku", Say({"hatiku", "my heart"}), {at.x, at.y - kHeartSize / 2 - 60},
+              {700, 150}, {120, Art::Palette::Ink, Art::BoldFont()});
 }
 
 engine::GameObject& KamuCard(engine::GameObject& board) {
     engine::GameObject& card =
         Ui::Panel(board, "Kamu", kKamuHome, {520, 230}, Art::Palette::Yellow);
-    Ui::Label(card, "Text", "kamu", {0, 0}, {480, 210}, {150, Art::Palette::Ink, Art::BoldFont()});
+    Ui::Label(card, "Text", Say({"kamu", "you"}), {0, 0}, {480, 210},
+              {150, Art::Palette::Ink, Art::BoldFont()});
     return card;
 }
 
 void BuildDihatiku(engine::GameObject& level) {
     auto& dihatiku = level.AddComponent<LevelDihatiku>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "rumah kamu\ndi mana sih?");
+    LevelUi::Question(area, Say({"rumah kamu\ndi mana sih?", "so where\ndo you live?"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     // the places: a house, a boarding house and my heart
     {
-        Place(board, "Rumah", "🏠", "rumah", {-2080, -80}, 560);
-        Place(board, "Kos", "🏢", "kos", {-1050, -1290}, 520);
+        Place(board, "Rumah", "🏠", {"rumah", "house"}, {-2080, -80}, 560);
+        Place(board, "Kos", "🏢", {"kos", "dorm"}, {-1050, -1290}, 520);
         Heart(board);
     }
 

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/EventTriggerButton.h"
 #include "game/widgets/WidgetFactory.h"
 
@@ -116,7 +117,8 @@ engine::GameObject& OpenFridge(engine::GameObject& board, LevelGajahKulkas& leve
 void BuildGajahKulkas(engine::GameObject& level) {
     auto& gajah = level.AddComponent<LevelGajahKulkas>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "masukin gajahnya\nke dalam kulkas!");
+    LevelUi::Question(
+        area, Say({"masukin gajahnya\nke dalam kulkas!", "put the elephant\nin the fridge!"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     gajah.kulkasTutup = &ClosedFridge(board, gajah);

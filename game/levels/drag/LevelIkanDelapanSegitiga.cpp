@@ -5,6 +5,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 #include <algorithm>
@@ -120,13 +121,13 @@ constexpr float kDigitFont = 500;
 constexpr base::Vec2 kDigitSize{320, 440};
 
 // A box along the top with what it should become written in it, and its picture if any.
-void Box(engine::GameObject& board, const char* name, const PairPlace& place, const char* caption,
+void Box(engine::GameObject& board, const char* name, const PairPlace& place, const Said& caption,
          const char* glyph = nullptr) {
     const DragBoard::Box box{place.left, place.right, kBoxBottom, kBoxTop};
     engine::GameObject& tray = DragBoard::Tray(board, name, box, base::Color{255, 248, 236, 120});
     const float captionX = glyph ? 60 : 0;
     if (glyph) Ui::Emoji(tray, "Gambar", glyph, {-250, 260}, 150);
-    Ui::Label(tray, "Nama", caption, {captionX, 260}, {520, 150},
+    Ui::Label(tray, "Nama", Say(caption), {captionX, 260}, {520, 150},
               {110, Art::Palette::Ink, Art::BoldFont()});
 }
 
@@ -142,14 +143,15 @@ engine::Transform& Digit(engine::GameObject& board, const char* name, const char
 void BuildIkanDelapanSegitiga(engine::GameObject& level) {
     auto& ikan = level.AddComponent<LevelIkanDelapanSegitiga>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "bikin ikan, angka 8,\nsama segitiga!");
+    LevelUi::Question(
+        area, Say({"bikin ikan, angka 8,\nsama segitiga!", "make a fish, an 8\nand a triangle!"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     // the three boxes
     {
-        Box(board, "KotakIkan", kPairs[0], "ikan", "🐟");
-        Box(board, "KotakDelapan", kPairs[1], "angka 8");
-        Box(board, "KotakSegitiga", kPairs[2], "segitiga", "🔺");
+        Box(board, "KotakIkan", kPairs[0], {"ikan", "fish"}, "🐟");
+        Box(board, "KotakDelapan", kPairs[1], {"angka 8", "an 8"});
+        Box(board, "KotakSegitiga", kPairs[2], {"segitiga", "triangle"}, "🔺");
     }
 
     // the six numbers, the twins in one colour

@@ -5,6 +5,7 @@
 #include "game/levels/kit/Characters.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 #include <algorithm>
@@ -92,7 +93,8 @@ constexpr float kKenySize = 280;
 void BuildKenyLapar(engine::GameObject& level) {
     auto& keny = level.AddComponent<LevelKenyLapar>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "keny laper nih.\nkasih makan dong!");
+    LevelUi::Question(area,
+                      Say({"keny laper nih.\nkasih makan dong!", "keny's hungry.\ngo feed him!"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     // Keny and his name card

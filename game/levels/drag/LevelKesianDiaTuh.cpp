@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 namespace Wobblewit {
@@ -70,8 +71,9 @@ void Couples(engine::GameObject& board) {
 engine::Transform& TakenBubble(engine::GameObject& board) {
     engine::Image& bubble = Ui::Picture(board, "Jawaban", Art::ShapeSprite(Art::Shape::Bubble),
                                         kAnswerAway, {1500, 620}, Art::Palette::Paper);
-    Ui::Label(bubble.gameObject(), "Text", "eits, kami\nudah jadian!", {0, 30}, {1400, 500},
-              {170, Art::Palette::Ink, Art::BoldFont()});
+    Ui::Label(bubble.gameObject(), "Text",
+              Say({"eits, kami\nudah jadian!", "whoa, we're\nalready taken!"}), {0, 30},
+              {1400, 500}, {170, Art::Palette::Ink, Art::BoldFont()});
     return bubble.transform();
 }
 
@@ -86,7 +88,8 @@ void LonelyCorner(engine::GameObject& board) {
 void BuildKesianDiaTuh(engine::GameObject& level) {
     auto& kesian = level.AddComponent<LevelKesianDiaTuh>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "kasih hati ini\nke yang jomblo");
+    LevelUi::Question(
+        area, Say({"kasih hati ini\nke yang jomblo", "give this heart\nto the single one"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     Couples(board);

@@ -4,6 +4,7 @@
 #include "engine/Tween.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 #include <algorithm>
@@ -99,7 +100,8 @@ void BuildBar(LevelLoading& loading, engine::GameObject& area) {
 void BuildLoading(engine::GameObject& level) {
     auto& loading = level.AddComponent<LevelLoading>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "tunggu bentar ya,\nlagi loading...");
+    LevelUi::Question(
+        area, Say({"tunggu bentar ya,\nlagi loading...", "hang on a sec,\nstill loading..."}));
 
     // the hourglass above the bar
     Ui::WobbleEmoji(Ui::Emoji(area, "Jam", "⏳", {0, 230}, 260), "⏳");

@@ -3,6 +3,7 @@
 #include "LevelPushingImage.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -51,7 +52,8 @@ namespace {
 void BuildPushing(engine::GameObject& level) {
     auto& pushing = level.AddComponent<LevelPushing>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "dorong batunya\nsampe jauh!");
+    LevelUi::Question(area,
+                      Say({"dorong batunya\nsampe jauh!", "push the rock\nreally far away!"}));
 
     // the road into the distance, and the rock on it
     {

@@ -4,6 +4,7 @@
 #include "engine/Tween.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/EventTriggerButton.h"
 #include "game/widgets/WidgetFactory.h"
 
@@ -141,7 +142,8 @@ void BuildClutter(engine::GameObject& area, LevelTikusLobang& tikus) {
 void BuildTikusLobang(engine::GameObject& level) {
     auto& tikus = level.AddComponent<LevelTikusLobang>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "tikusnya masuk lobang mana?", 540, 64);
+    LevelUi::Question(area, Say({"tikusnya masuk lobang mana?", "which hole did the mouse go in?"}),
+                      540, 64);
 
     // the animals and their tracks, the holes, and the clutter over it all
     BuildTracks(area, tikus);

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 namespace Wobblewit {
@@ -79,8 +80,8 @@ void Friend(engine::GameObject& board, LevelWarnaUrutanDepan& level) {
     level.redGmb = &puzzled.gameObject();
     engine::Image& bubble = Ui::Picture(board, "Tanya", Art::ShapeSprite(Art::Shape::Bubble),
                                         {700, 330}, {560, 300}, Art::Palette::Paper);
-    Ui::Label(bubble.gameObject(), "Text", "kok cuma\n3 warna?", {0, 20}, {500, 240},
-              {84, Art::Palette::Ink, Art::BoldFont()});
+    Ui::Label(bubble.gameObject(), "Text", Say({"kok cuma\n3 warna?", "only\n3 colors?"}), {0, 20},
+              {500, 240}, {84, Art::Palette::Ink, Art::BoldFont()});
     level.greenGmb = &bubble.gameObject();
 
     engine::GameObject& pleased = Ui::Node(board, "Ketemu", {730, 100}, {600, 700});
@@ -88,15 +89,16 @@ void Friend(engine::GameObject& board, LevelWarnaUrutanDepan& level) {
     Ui::WobbleEmoji(face, "😃");
     engine::Image& said = Ui::Picture(pleased, "Kata", Art::ShapeSprite(Art::Shape::Bubble),
                                       {-30, 230}, {560, 300}, Art::Palette::Paper);
-    Ui::Label(said.gameObject(), "Text", "oh, ada 4\nternyata!", {0, 20}, {500, 240},
-              {84, Art::Palette::Ink, Art::BoldFont()});
+    Ui::Label(said.gameObject(), "Text", Say({"oh, ada 4\nternyata!", "oh, there\nare 4!"}),
+              {0, 20}, {500, 240}, {84, Art::Palette::Ink, Art::BoldFont()});
     level.yellowGmb = &pleased;
 }
 
 void BuildWarnaUrutanDepan(engine::GameObject& level) {
     auto& warna = level.AddComponent<LevelWarnaUrutanDepan>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "pencet warnanya urut:\nmerah, biru, hijau, kuning");
+    LevelUi::Question(area, Say({"pencet warnanya urut:\nmerah, biru, hijau, kuning",
+                                 "press the colors in order:\nred, blue, green, yellow"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, kBoardOffset);
 
     // the place beside the buttons where the green one can be put
@@ -105,14 +107,14 @@ void BuildWarnaUrutanDepan(engine::GameObject& level) {
 
     // red and blue on top; yellow hidden under green
     {
-        warna.redBtn =
-            &Ui::Button(board, "Merah", "merah", {-420, 620}, kColourSize, Art::Palette::Red);
-        warna.blueBtn =
-            &Ui::Button(board, "Biru", "biru", {420, 620}, kColourSize, Art::Palette::Blue);
-        warna.yellowBtn =
-            &Ui::Button(board, "Kuning", "kuning", kGreenHome, kColourSize, Art::Palette::Yellow);
-        warna.greenBtn =
-            &Ui::Button(board, "Hijau", "hijau", kGreenHome, kColourSize, Art::Palette::Green);
+        warna.redBtn = &Ui::Button(board, "Merah", Say({"merah", "red"}), {-420, 620}, kColourSize,
+                                   Art::Palette::Red);
+        warna.blueBtn = &Ui::Button(board, "Biru", Say({"biru", "blue"}), {420, 620}, kColourSize,
+                                    Art::Palette::Blue);
+        warna.yellowBtn = &Ui::Button(board, "Kuning", Say({"kuning", "yellow"}), kGreenHome,
+                                      kColourSize, Art::Palette::Yellow);
+        warna.greenBtn = &Ui::Button(board, "Hijau", Say({"hijau", "green"}), kGreenHome,
+                                     kColourSize, Art::Palette::Green);
         MakeDraggable(warna.greenBtn->gameObject());
         warna.green = &warna.greenBtn->transform();
     }

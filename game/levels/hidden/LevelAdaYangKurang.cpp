@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 #include <cmath>
 #include <numbers>
@@ -61,7 +62,8 @@ engine::Button& Roots(engine::GameObject& area) {
 void BuildAdaYangKurang(engine::GameObject& level) {
     auto& kurang = level.AddComponent<LevelAdaYangKurang>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "soalnya ada yang kurang\ncari yang kurang!");
+    LevelUi::Question(area, Say({"soalnya ada yang kurang\ncari yang kurang!",
+                                 "something's missing here\nfind what's missing!"}));
 
     // the sum with its gap; the root sign waits in the gap
     {

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/BangTigorPicture.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/EventTriggerButton.h"
 #include "game/widgets/Twinkle.h"
 
@@ -73,9 +74,12 @@ void BuildBangTigor(engine::GameObject& level) {
 
     // the order, and the line that takes its place once he is down
     {
-        tigor.jatuhkanGmb = &LevelUi::Question(area, "jatuhkan bang tigor!").gameObject();
-        tigor.bangkeGmb =
-            &LevelUi::Question(area, "bang tigor tepar\nkayak bangke 🤣").gameObject();
+        tigor.jatuhkanGmb =
+            &LevelUi::Question(area, Say({"jatuhkan bang tigor!", "knock bang tigor down!"}))
+                 .gameObject();
+        tigor.bangkeGmb = &LevelUi::Question(area, Say({"bang tigor tepar\nkayak bangke 🤣",
+                                                        "bang tigor's out cold\nlike a log 🤣"}))
+                               .gameObject();
         tigor.bangkeGmb->SetName("Bangke");
     }
 
@@ -87,7 +91,7 @@ void BuildBangTigor(engine::GameObject& level) {
         Picture::NameUnder(area, 0, kFloorY);
         engine::GameObject& hand = Ui::Node(area, "Panah", {-380, -120}, {260, 260});
         Ui::WobbleEmoji(Ui::Emoji(hand, "Tangan", "👉", {0, 0}, 170), "👉");
-        Ui::Label(hand, "Text", "dorong!", {0, 115}, {260, 80}, {56});
+        Ui::Label(hand, "Text", Say({"dorong!", "push!"}), {0, 115}, {260, 80}, {56});
         tigor.arrow = &hand;
     }
 
@@ -97,7 +101,9 @@ void BuildBangTigor(engine::GameObject& level) {
         engine::GameObject& fallen = Picture::DrawFallen(area, "BangTigorJatuh", {40, lying});
         fallen.transform().localScale = {kFallenScale, kFallenScale, 1};
         tigor.bangTigorJatuh = &fallen;
-        tigor.lineTalk = &TalkBubble(area, "Omongan", "aduuh...\nanuku...", {150, 40}, {480, 260});
+        tigor.lineTalk =
+            &TalkBubble(area, "Omongan", Say({"aduuh...\nanuku...", "ouch...\nmy thingy..."}),
+                        {150, 40}, {480, 260});
     }
 }
 

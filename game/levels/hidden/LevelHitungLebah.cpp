@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/levels/kit/NumberPadLayout.h"
+#include "game/progression/Say.h"
 #include "game/widgets/Twinkle.h"
 #include "game/widgets/WidgetFactory.h"
 
@@ -101,7 +102,8 @@ void BuildHitungLebah(engine::GameObject& level) {
     auto& lebah = level.AddComponent<LevelHitungLebah>();
     engine::GameObject& area = LevelUi::PlayArea(level);
     // a little above the usual line, clear of the top of the nest
-    LevelUi::Question(area, "ada berapa lebah\ndi dalam sarang?", 548);
+    LevelUi::Question(
+        area, Say({"ada berapa lebah\ndi dalam sarang?", "how many bees\nare in the hive?"}), 548);
 
     // the bees outside and their buzz, under the nest once it grows
     {

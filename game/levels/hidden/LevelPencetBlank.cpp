@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
 namespace Wobblewit {
@@ -52,7 +53,7 @@ engine::Button& BlankWord(engine::GameObject& card) {
 void BuildPencetBlank(engine::GameObject& level) {
     auto& blank = level.AddComponent<LevelPencetBlank>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "pencet kata \"blank\"");
+    LevelUi::Question(area, Say({"pencet kata \"blank\"", "press the word \"blank\""}));
 
     // the strip of two cards; the finger drags it sideways by any card
     engine::GameObject& strip = Ui::Node(area, "Geser", {0, 0}, LevelUi::kPlayAreaSize);

@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -31,9 +32,13 @@ void BuildPencetSembarang(engine::GameObject& level) {
 
     // the question, whose second word is the answer
     {
-        LevelUi::Question(area, "level pertama nih\ngampang kok");
-        const std::vector<engine::Button*> words = LevelUi::Sentence(
-            area, "Soal", {{"pencet"}, {"sembarang", true, "Sembarang"}, {"aja!"}}, 250, 100);
+        LevelUi::Question(area, Say({"level pertama nih\ngampang kok", "first level\neasy peasy"}));
+        const std::vector<engine::Button*> words =
+            LevelUi::Sentence(area, "Soal",
+                              {{Say({"pencet", "press"}), false, "pencet"},
+                               {Say({"sembarang", "anything"}), true, "Sembarang"},
+                               {Say({"aja!", "now!"}), false, "aja!"}},
+                              250, 100);
         sembarang.sembarangBtn = words.front();
         GiveFingerRoom(*sembarang.sembarangBtn);
     }
