@@ -1,6 +1,6 @@
-// The seventeen levels without a class of their own, played as a player would: the intended
-// answer wins (or the accept button passes the level at once), the tempting wrong answer
-// costs a life, and the hint names the answer.
+// The seventeen levels without a class of their own, played as a player would in either
+// language: the intended answer wins (or the accept button passes the level at once), the
+// tempting wrong answer costs a life, and the hint names the answer.
 
 #include "TapLevelFixture.h"
 #include "engine/ui/Button.h"
@@ -8,43 +8,54 @@
 #include "game/levels/kit/LevelFourOption.h"
 
 #include <optional>
+#include <tuple>
 
 namespace levels_test {
 namespace {
 
 struct Puzzle {
     int level;
-    /// The label of the winning option; empty for a level passed with its accept button.
-    const char* answer;
-    /// The label of the tempting wrong option.
-    const char* wrong;
+    /// The label of the winning option, or of the accept button of a level passed by it.
+    Said answer;
+    /// The label of the tempting wrong option; empty for a level passed with its accept button.
+    Said wrong;
     /// A word the hint must say.
-    const char* hintSays;
+    Said hintSays;
     friend void PrintTo(const Puzzle& p, std::ostream* os) { *os << LevelName(p.level); }
 };
 
 const Puzzle kPuzzles[] = {
-    {2, "di kaca 🪞", "di sekolah", "ngaca"},
-    {6, "5", "2", "5"},
-    {11, "2", "3", "2"},
-    {12, "6", "10", "6"},
-    {13, "", "", "lewatin aja"},
-    {14, "14", "13", "14"},
-    {23, "", "", "lewatin aja"},
-    {37, "hijau", "merah", "hijau"},
-    {38, "kuning", "biru", "kuning"},
-    {39, "2", "1", "2"},
-    {42, "sedih", "3", "sedih"},
-    {49, "🐘 gajah", "🐊 buaya", "gajah"},
-    {50, "quell dunmere", "brindle", "quell dunmere"},
-    {55, "renang aja", "naik perahu", "renang aja"},
-    {56, "sama aja", "batu", "sama aja"},
-    {58, "handuk", "hair dryer", "handuk"},
-    {59, "3", "2", "3"},
+    {2, {"di kaca 🪞", "in the mirror 🪞"}, {"di sekolah", "at school"}, {"ngaca", "mirror"}},
+    {6, {"5", "5"}, {"2", "2"}, {"5", "5"}},
+    {11, {"2", "2"}, {"3", "3"}, {"2", "2"}},
+    {12, {"6", "6"}, {"10", "10"}, {"6", "6"}},
+    {13, {"udah inget", "got it"}, {}, {"lewatin aja", "\"got it\""}},
+    {14, {"14", "14"}, {"13", "13"}, {"14", "14"}},
+    {23, {"udah hafal", "memorized"}, {}, {"lewatin aja", "\"memorized\""}},
+    {37, {"hijau", "green"}, {"merah", "red"}, {"hijau", "green"}},
+    {38, {"kuning", "yellow"}, {"biru", "blue"}, {"kuning", "yellow"}},
+    {39, {"2", "2"}, {"1", "1"}, {"2", "2"}},
+    {42, {"sedih", "sad"}, {"3", "3"}, {"sedih", "sad"}},
+    {49, {"🐘 gajah", "🐘 elephant"}, {"🐊 buaya", "🐊 crocodile"}, {"gajah", "elephant"}},
+    {50,
+     {"quell dunmere", "quell dunmere"},
+     {"brindle", "brindle"},
+     {"quell dunmere", "quell dunmere"}},
+    {55, {"renang aja", "just swim"}, {"naik perahu", "take a boat"}, {"renang aja", "just swim"}},
+    {56, {"sama aja", "the same"}, {"batu", "rock"}, {"sama aja", "the same"}},
+    {58, {"handuk", "towel"}, {"hair dryer", "hair dryer"}, {"handuk", "towel"}},
+    {59, {"3", "3"}, {"2", "2"}, {"3", "3"}},
 };
 
-class GenericLevel : public TapLevelTest, public ::testing::WithParamInterface<Puzzle> {
+/// The levels' own helpers, for the table and for the single cases.
+class GenericLevelTest : public TapLevelTest {
   protected:
+    /// Starts the run at a level, in a language.
+    void StartAt(int level, Language language = Language::Indonesian) {
+        Persistence::UseLanguageForRun(language);
+        TapLevelTest::StartAt(level);
+    }
+
     /// The option button of the level showing this label.
     std::optional<std::string> OptionLabelled(int n, const std::string& label) {
         for (int k = 1; k <= 6; ++k) {
@@ -56,11 +67,33 @@ class GenericLevel : public TapLevelTest, public ::testing::WithParamInterface<P
     }
 };
 
+/// A puzzle, and the language it is played in.
+using PuzzleInLanguage = std::tuple<Puzzle, Language>;
+
+std::string PuzzleInLanguageName(const ::testing::TestParamInfo<PuzzleInLanguage>& row) {
+    const Language language = std::get<1>(row.param);
+    return "Level" + std::to_string(std::get<0>(row.param).level) +
+           (language == Language::English ? "English" : "Indonesian");
+}
+
+class GenericLevel : public GenericLevelTest,
+                     public ::testing::WithParamInterface<PuzzleInLanguage> {
+  protected:
+    const Puzzle& puzzle() const { return std::get<0>(GetParam()); }
+    /// The row's text in the language of the run.
+    std::string Shown(const Said& said) const {
+        return std::string(said.In(std::get<1>(GetParam())));
+    }
+    void StartAtThePuzzle() { StartAt(puzzle().level, std::get<1>(GetParam())); }
+};
+
 TEST_P(GenericLevel, TheIntendedAnswerWins) {
-    const Puzzle& p = GetParam();
-    StartAt(p.level);
-    if (*p.answer == '\0') {
-        ASSERT_TRUE(h.Tap(In(p.level, "Play/AcceptButton")));
+    const Puzzle& p = puzzle();
+    StartAtThePuzzle();
+    if (p.wrong.empty()) {
+        const std::string accept = In(p.level, "Play/AcceptButton");
+        EXPECT_EQ(h.TextOf(accept + "/Text"), Shown(p.answer));
+        ASSERT_TRUE(h.Tap(accept));
         EXPECT_EQ(current(), p.level + 1);
         EXPECT_TRUE(h.IsActive(LevelPath(p.level + 1)));
         EXPECT_EQ(Bubbles(), 1);
@@ -69,7 +102,7 @@ TEST_P(GenericLevel, TheIntendedAnswerWins) {
         EXPECT_FALSE(h.IsActive(kView + "Win")) << "going on shows no success panel";
         return;
     }
-    const auto right = OptionLabelled(p.level, p.answer);
+    const auto right = OptionLabelled(p.level, Shown(p.answer));
     ASSERT_TRUE(right);
     ASSERT_TRUE(h.Tap(*right));
     EXPECT_EQ(Bubbles(), 1);
@@ -82,9 +115,9 @@ TEST_P(GenericLevel, TheIntendedAnswerWins) {
 }
 
 TEST_P(GenericLevel, TheTemptingAnswerCostsALife) {
-    const Puzzle& p = GetParam();
-    StartAt(p.level);
-    if (*p.wrong == '\0') {
+    const Puzzle& p = puzzle();
+    StartAtThePuzzle();
+    if (p.wrong.empty()) {
         // Nothing but the accept button answers: the question and pictures do nothing.
         TapOver(In(p.level, "Play/Question"));
         TapOver(In(p.level, "Play/Gambar"));
@@ -92,7 +125,7 @@ TEST_P(GenericLevel, TheTemptingAnswerCostsALife) {
         EXPECT_EQ(current(), p.level);
         return;
     }
-    const auto wrong = OptionLabelled(p.level, p.wrong);
+    const auto wrong = OptionLabelled(p.level, Shown(p.wrong));
     ASSERT_TRUE(wrong);
     ASSERT_TRUE(h.Tap(*wrong));
     EXPECT_EQ(manager().health, 2);
@@ -104,17 +137,20 @@ TEST_P(GenericLevel, TheTemptingAnswerCostsALife) {
 }
 
 TEST_P(GenericLevel, TheHintNamesTheAnswer) {
-    const Puzzle& p = GetParam();
-    StartAt(p.level);
+    const Puzzle& p = puzzle();
+    StartAtThePuzzle();
     ASSERT_TRUE(h.Tap(kView + "BottomBar/BantuanButton"));
-    EXPECT_NE(h.TextOf(kView + "Bantuan/Panel/Text").find(p.hintSays), std::string::npos)
+    EXPECT_NE(h.TextOf(kView + "Bantuan/Panel/Text").find(Shown(p.hintSays)), std::string::npos)
         << h.TextOf(kView + "Bantuan/Panel/Text");
 }
 
-INSTANTIATE_TEST_SUITE_P(Puzzles, GenericLevel, ::testing::ValuesIn(kPuzzles),
-                         [](const auto& row) { return "Level" + std::to_string(row.param.level); });
+INSTANTIATE_TEST_SUITE_P(Puzzles, GenericLevel,
+                         ::testing::Combine(::testing::ValuesIn(kPuzzles),
+                                            ::testing::Values(Language::Indonesian,
+                                                              Language::English)),
+                         PuzzleInLanguageName);
 
-using GenericLevelEdges = GenericLevel;
+using GenericLevelEdges = GenericLevelTest;
 
 // "Level Berapa" has four options and the third is right: the others cost a life each.
 TEST_F(GenericLevelEdges, EveryOptionButTheRightOneCostsALife) {
@@ -154,8 +190,36 @@ TEST_F(GenericLevelEdges, GoingOnSwitchesTheNextLevelOnWithinTheTap) {
 TEST_F(GenericLevelEdges, TheDeveloperAskedForIsTheSecondCreatorOfTheCredits) {
     StartAt(50);
     EXPECT_EQ(h.TextOf(In(50, "Play/Gambar/Satu/Text")), Links::firstCreatorName);
-    EXPECT_EQ(Links::secondCreatorName, kPuzzles[12].answer);
+    EXPECT_EQ(Links::secondCreatorName, kPuzzles[12].answer.id);
+    EXPECT_EQ(Links::secondCreatorName, kPuzzles[12].answer.en);
     ASSERT_EQ(LevelName(kPuzzles[12].level), "Nama Developer");
+}
+
+// A word written in a picture is the word of its option in the player's language, so the
+// ranger's colour the player reads is the button that answers it.
+TEST_F(GenericLevelEdges, ThePicturesCaptionsSayTheWordsOfTheirOptions) {
+    struct Caption {
+        int level;
+        const char* path; ///< inside the level's pictures
+        int option;
+    };
+    const Caption captions[] = {
+        {37, "Ranger/Namamerah", 1},  {37, "Ranger/Namabiru", 2}, {37, "Ranger/Namahijau", 3},
+        {37, "Ranger/Namakuning", 4}, {37, "Ranger/Namapink", 5}, {56, "BeratBatu", 1},
+        {56, "BeratKapas", 2},
+    };
+    for (Language language : {Language::Indonesian, Language::English}) {
+        for (const Caption& c : captions) {
+            SCOPED_TRACE(std::string(CodeOf(language)) + " level " + std::to_string(c.level) + " " +
+                         c.path);
+            StartAt(c.level, language);
+            const std::string word =
+                h.TextOf(In(c.level, "Play/Option" + std::to_string(c.option) + "/Text"));
+            const std::string caption = h.TextOf(In(c.level, "Play/Gambar/" + std::string(c.path)));
+            ASSERT_FALSE(word.empty());
+            EXPECT_NE(caption.find(word), std::string::npos) << caption << " / " << word;
+        }
+    }
 }
 
 // A level whose right answer names no wired option says so, and every answer loses.

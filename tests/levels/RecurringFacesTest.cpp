@@ -1,6 +1,7 @@
 // The people who come back from level to level: each shows one face wherever they appear,
 // and no two share one, so "Ini Joko" points at the friend of the apple story by its picture
-// alone. Where a level names its people beside their pictures, a name card says who is who.
+// alone. Where a level names its people beside their pictures, a name card says who is who,
+// in either language.
 
 #include "TapLevelFixture.h"
 #include "engine/ui/Graphic.h"
@@ -43,7 +44,12 @@ class RecurringFaces : public TapLevelTest {
     }
 };
 
-TEST_F(RecurringFaces, EachPersonHasOneFaceOfTheirOwnAndTheirNameCardWhereNamed) {
+class RecurringFacesInLanguage : public RecurringFaces,
+                                 public ::testing::WithParamInterface<Language> {};
+
+// A name is a name in every language: the cards read the same in English.
+TEST_P(RecurringFacesInLanguage, EachPersonHasOneFaceOfTheirOwnAndTheirNameCardWhereNamed) {
+    Persistence::UseLanguageForRun(GetParam());
     StartAt(1);
     std::map<std::string, std::string> ownerOfFace;
     for (const auto& [person, appearances] : kPeople) {
@@ -61,6 +67,12 @@ TEST_F(RecurringFaces, EachPersonHasOneFaceOfTheirOwnAndTheirNameCardWhereNamed)
         EXPECT_TRUE(fresh) << face << " is also " << owner->second << "'s face";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecurringFacesInLanguage,
+                         ::testing::Values(Language::Indonesian, Language::English),
+                         [](const auto& row) {
+                             return row.param == Language::English ? "English" : "Indonesian";
+                         });
 
 } // namespace
 } // namespace levels_test

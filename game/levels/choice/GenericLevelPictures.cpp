@@ -3,6 +3,7 @@
 #include "game/content/Links.h"
 #include "game/levels/kit/Characters.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 #include <array>
 #include <string>
@@ -25,17 +26,19 @@ void Caption(engine::GameObject& parent, std::string name, std::string text, bas
     Ui::Label(parent, std::move(name), std::move(text), at, {320, fontSize * 1.5f}, {fontSize});
 }
 
-// The five rangers, always the same team in the same order.
+// The five rangers, always the same team in the same order; each object is named by its
+// colour, and the colour is written below it in the player's language.
 struct Ranger {
     const char* name;
+    Said colour;
     base::Color suit;
     const char* face;
 };
-constexpr std::array<Ranger, 5> kRangers{{{"merah", Palette::Red, "👨"},
-                                          {"biru", Palette::Blue, "👩"},
-                                          {"hijau", Palette::Green, "👨"},
-                                          {"kuning", Palette::Yellow, "👩"},
-                                          {"pink", Palette::Pink, "👨"}}};
+constexpr std::array<Ranger, 5> kRangers{{{"merah", {"merah", "red"}, Palette::Red, "👨"},
+                                          {"biru", {"biru", "blue"}, Palette::Blue, "👩"},
+                                          {"hijau", {"hijau", "green"}, Palette::Green, "👨"},
+                                          {"kuning", {"kuning", "yellow"}, Palette::Yellow, "👩"},
+                                          {"pink", {"pink", "pink"}, Palette::Pink, "👨"}}};
 constexpr float kRangerStep = 190;
 constexpr float kGroundY = -150;
 constexpr float kFootToCentre = 135; ///< from a ranger's feet to the centre of its node
@@ -67,8 +70,8 @@ std::array<engine::GameObject*, 5> DrawTeam(engine::GameObject& pictures, int li
                     {RangerX(lifted), kGroundY + 16}, {130, 24}, Palette::Shade);
     for (int i = 0; i < 5; ++i) {
         rangers[static_cast<std::size_t>(i)] = &DrawRanger(team, i, i == lifted ? 80 : 0);
-        Caption(team, std::string("Nama") + kRangers[static_cast<std::size_t>(i)].name,
-                kRangers[static_cast<std::size_t>(i)].name, {RangerX(i), kGroundY - 42}, 42);
+        const Ranger& r = kRangers[static_cast<std::size_t>(i)];
+        Caption(team, std::string("Nama") + r.name, Say(r.colour), {RangerX(i), kGroundY - 42}, 42);
     }
     return rangers;
 }
@@ -174,17 +177,17 @@ void CrocodileRiver(engine::GameObject& pictures) {
 
 void RockAndCotton(engine::GameObject& pictures) {
     WobblingEmoji(pictures, "Batu", "🪨", {-320, 30}, 190);
-    Caption(pictures, "BeratBatu", "batu 1 kg", {-320, -110});
+    Caption(pictures, "BeratBatu", Say({"batu 1 kg", "1 kg rock"}), {-320, -110});
     WobblingEmoji(pictures, "Timbangan", "⚖️", {0, 30}, 170);
     WobblingEmoji(pictures, "Kapas", "☁️", {320, 30}, 190);
-    Caption(pictures, "BeratKapas", "kapas 1 kg", {320, -110});
+    Caption(pictures, "BeratKapas", Say({"kapas 1 kg", "1 kg cotton"}), {320, -110});
 }
 
 void WetOne(engine::GameObject& pictures) {
     LevelUi::PictureRow(pictures, {"💧", "🤔", "💧"}, 0, 180);
 }
 
-// Two live ones and the computer's: a mouse on a desk is a "tetikus" too.
+// Two live ones and the computer's: a mouse on a desk is a mouse too ("tetikus").
 void MiceAndMouse(engine::GameObject& pictures) {
     LevelUi::PictureRow(pictures, {"🐭", "🧀", "🐁", "🖱️", "🐱"}, 0, 170);
 }
