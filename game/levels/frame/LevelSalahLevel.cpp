@@ -44,7 +44,7 @@ void BuildSalahLevel(engine::GameObject& level) {
 
     engine::GameObject& area = LevelUi::PlayArea(level);
     LevelUi::Question(area, Say({"ada yang salah di layar ini\npencet yang salah!",
-                                 "something on this screen is wrong\npress the wrong thing!"}));
+                                 "one thing here is wrong\npress the wrong one!"}));
 
     // sums that all add up, to be checked and found right
     {

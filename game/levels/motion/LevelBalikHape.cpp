@@ -51,7 +51,7 @@ void BuildBalikHape(engine::GameObject& level) {
     auto& balik = level.AddComponent<LevelBalikHape>();
     engine::GameObject& area = LevelUi::PlayArea(level);
     LevelUi::Question(area, Say({"yah, gambarnya kebalik!\nbenerin dong",
-                                 "oops, the picture is upside down!\nfix it, will ya"}));
+                                 "uh oh, it's upside down!\nfix it, will ya"}));
 
     // the upside-down picture
     UpsideDownScene(LevelUi::PictureArea(area));
