@@ -5,6 +5,8 @@
 #include "DragLevelFixture.h"
 #include "game/scenes/GameScreenContent.h"
 
+#include <cctype>
+
 namespace levels_test {
 namespace {
 
@@ -28,15 +30,36 @@ class PenjumlahanSebelas : public DragLevelTest {
     harness::Vec2 At(int index) { return PlaceOf(kLevel, Piece(index)); }
 };
 
+// The game screen's words for a level, "level 46" without its number, in the run's language.
+std::string LabelWordsOf(std::string label) {
+    while (!label.empty() &&
+           (std::isdigit(static_cast<unsigned char>(label.back())) || label.back() == ' '))
+        label.pop_back();
+    return label;
+}
+
+// The corner reads "level 45" in the game screen's own words, the 4 in its place, in either
+// language.
 TEST_F(PenjumlahanSebelas, TheFourStandsInTheCornerLabelWhereAFingerReachesIt) {
-    EXPECT_EQ(h.TextOf(kView + "TopBar/Level"), "") << "the game's own label is blank here";
-    EXPECT_EQ(h.TextOf(OnBoard(kLevel, Piece(6))), "4");
-    engine::GameObject& four = h.Get(OnBoard(kLevel, Piece(6)));
-    const harness::Vec2 on = h.ScreenCenterOf(four);
-    const harness::Vec2 label = h.CanvasToScreen(GameScreenLayout::kLevelLabelPosition);
-    EXPECT_NEAR(on.y, label.y, 1);
-    EXPECT_LT(on.x, label.x) << "the 4 stands in the left half of the label";
-    EXPECT_TRUE(h.Reaches(four));
+    for (const Language language : {Language::Indonesian, Language::English}) {
+        SCOPED_TRACE(std::string(CodeOf(language)));
+        Persistence::UseLanguageForRun(language);
+        StartAt(kLevel + 1);
+        const std::string words = LabelWordsOf(h.TextOf(kView + "TopBar/Level"));
+        ASSERT_FALSE(words.empty());
+        StartAt(kLevel);
+        EXPECT_EQ(h.TextOf(kView + "TopBar/Level"), "") << "the game's own label is blank here";
+        EXPECT_EQ(h.TextOf(In(kLevel, "LevelPalsu")), words);
+        EXPECT_EQ(h.TextOf(OnBoard(kLevel, Piece(6))), "4");
+        EXPECT_EQ(h.TextOf(In(kLevel, "Lima")), "5");
+        engine::GameObject& four = h.Get(OnBoard(kLevel, Piece(6)));
+        const harness::Vec2 on = h.ScreenCenterOf(four);
+        const harness::Vec2 label = h.CanvasToScreen(GameScreenLayout::kLevelLabelPosition);
+        EXPECT_NEAR(on.y, label.y, 1);
+        EXPECT_LT(on.x, label.x) << "the 4 stands in the left half of the label";
+        EXPECT_LT(on.x, h.ScreenCenterOf(h.Get(In(kLevel, "Lima"))).x) << "45, not 54";
+        EXPECT_TRUE(h.Reaches(four));
+    }
 }
 
 TEST_F(PenjumlahanSebelas, SevenAndFourInEitherOrderWin) {

@@ -23,6 +23,22 @@ TEST_F(SalahLevel, ShowsAWrongLevelLabelWhereTheGameScreensOwnIsLeftEmpty) {
     EXPECT_FLOAT_EQ(wrong.y, own.y);
 }
 
+// The game screen's own words for the level before, in the language of the run: a label in
+// other words would give the trick away.
+TEST_F(SalahLevel, TheWrongLabelReadsAsTheGameScreenWritesTheLevelBeforeInEitherLanguage) {
+    for (const Language language : {Language::Indonesian, Language::English}) {
+        SCOPED_TRACE(std::string(CodeOf(language)));
+        Persistence::UseLanguageForRun(language);
+        StartAt(kLevel - 1);
+        const std::string before = h.TextOf(kView + "TopBar/Level");
+        ASSERT_FALSE(before.empty());
+        StartAt(kLevel);
+        EXPECT_EQ(h.TextOf(kWrongLabel), before);
+        ASSERT_TRUE(h.Tap(kWrongLabel));
+        EXPECT_TRUE(SuccessPanelShows());
+    }
+}
+
 TEST_F(SalahLevel, TheWrongLevelLabelWinsWithATapSound) {
     StartAt(kLevel);
     ASSERT_TRUE(h.Tap(kWrongLabel));

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/Persistence.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -18,7 +19,8 @@ namespace {
 void BuildAnakSayaLagiTidur(engine::GameObject& level) {
     level.AddComponent<LevelAnakSayaLagiTidur>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "ssst! anak saya lagi tidur.\njangan sampe kebangun ya");
+    LevelUi::Question(area, Say({"ssst! anak saya lagi tidur.\njangan sampe kebangun ya",
+                                 "shhh! my kid is asleep.\ndon't you dare wake him up"}));
     engine::GameObject& picture = LevelUi::PictureArea(area, -560);
 
     // the sleeping child in its bed, tucked in to the chin

@@ -5,6 +5,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -40,7 +41,7 @@ namespace {
 void BuildPencetBack(engine::GameObject& level) {
     auto& back = level.AddComponent<LevelPencetBack>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "pencet tombol back!");
+    LevelUi::Question(area, Say({"pencet tombol back!", "press the back button!"}));
 
     // an arrow pointing back, over the buttons that all look like the answer
     {
@@ -50,7 +51,9 @@ void BuildPencetBack(engine::GameObject& level) {
 
     // four buttons that all say back
     {
-        const auto options = LevelUi::Options(area, {"back", "⬅️ balik", "kembali", "mundur"});
+        const auto options =
+            LevelUi::Options(area, {Say({"back", "back"}), Say({"⬅️ balik", "⬅️ go back"}),
+                                    Say({"kembali", "return"}), Say({"mundur", "reverse"})});
         back.option1Btn = options[0];
         back.option2Btn = options[1];
         back.option3Btn = options[2];

@@ -6,6 +6,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -91,7 +92,8 @@ namespace {
 void BuildPenjumlahanDua(engine::GameObject& level) {
     auto& dua = level.AddComponent<LevelPenjumlahanDua>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "penjumlahan dua angka\nyang paling gampang sedunia");
+    LevelUi::Question(area, Say({"penjumlahan dua angka\nyang paling gampang sedunia",
+                                 "a sum of two numbers\nthe easiest in the world"}));
 
     // the sum, on a card
     {

@@ -1,8 +1,10 @@
 #include "LevelPenjumlahanSebelas.h"
 
+#include "LevelLabelText.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/scenes/GameScreenContent.h"
 #include "game/widgets/WidgetFactory.h"
 
@@ -77,16 +79,18 @@ constexpr base::Vec2 kPieceSize{230, 280};
 constexpr float kLabelFont = GameScreenLayout::kLevelLabelFontSize;
 
 struct LabelLine {
-    float left;  ///< the left edge of the label's text, on the canvas
-    float fourX; ///< the centre of the 4 of "45"
+    std::string word; ///< the label's words before the number ("level ")
+    float left;       ///< the left edge of the label's text, on the canvas
+    float fourX;      ///< the centre of the 4 of "45"
     float fiveX;
 };
 
 // The corner label "level 45" as the game screen writes it, measured letter by letter.
 LabelLine MeasureLabel() {
     LabelLine line{};
+    line.word = std::string(LevelLabelText::BeforeNumber(Say(LevelLabelText::kLabel)));
     line.left = GameScreenLayout::kLevelLabelPosition.x - GameScreenLayout::kLevelLabelSize.x / 2;
-    const float word = LevelUi::TextWidth("level ", kLabelFont);
+    const float word = LevelUi::TextWidth(line.word, kLabelFont);
     const float four = LevelUi::TextWidth("4", kLabelFont);
     line.fourX = line.left + word + four / 2;
     line.fiveX = line.left + word + four + LevelUi::TextWidth("5", kLabelFont) / 2;
@@ -100,13 +104,14 @@ base::Vec2 BoardOffset(const LabelLine& line) {
     return origin - base::Vec2{0, 60};
 }
 
-// "level" and "5" around the piece: the label of the game screen is left blank here.
+// The words and the 5 around the piece: the label of the game screen is left blank here.
 void CornerLabel(engine::GameObject& level, const LabelLine& line) {
     Ui::LabelStyle style{kLabelFont, Art::Palette::Ink, Art::WobbleFont(3),
                          platform::TextAlign::Left};
     const base::Vec2 size = GameScreenLayout::kLevelLabelSize;
+    const std::string words = line.word.substr(0, line.word.find_last_not_of(' ') + 1);
     engine::Text& word =
-        Ui::Label(level, "LevelPalsu", "level", GameScreenLayout::kLevelLabelPosition, size, style);
+        Ui::Label(level, "LevelPalsu", words, GameScreenLayout::kLevelLabelPosition, size, style);
     Ui::WobbleFonts(word);
     style.alignment = platform::TextAlign::Center;
     engine::Text& five =
@@ -138,7 +143,7 @@ void BuildPenjumlahanSebelas(engine::GameObject& level) {
     const LabelLine line = MeasureLabel();
     CornerLabel(level, line);
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "isi kotaknya\nbiar hasilnya 11");
+    LevelUi::Question(area, Say({"isi kotaknya\nbiar hasilnya 11", "fill the boxes\nto make 11"}));
     engine::GameObject& board = DragBoard::Board(level, kBoardScale, BoardOffset(line));
 
     Sum(board);

@@ -1,9 +1,12 @@
 #include "LevelSalahLevel.h"
 
+#include "LevelLabelText.h"
 #include "engine/Engine.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/menu/MainMenuPresenter.h"
+#include "game/progression/LevelCatalogue.h"
+#include "game/progression/Say.h"
 #include "game/scenes/GameScreenContent.h"
 
 namespace Wobblewit {
@@ -17,12 +20,17 @@ void LevelSalahLevel::OnEnable() {
 
 namespace {
 
-// The label the game screen would show, in its place and its face, one level behind.
+/// The number the wrong label shows: the level before this one.
+constexpr int kWrongNumber = LevelNumberOf("Salah Level") - 1;
+
+// The label the game screen would show, in its place, its face and its words, one level
+// behind.
 engine::Button& WrongLevelLabel(engine::GameObject& level) {
     Ui::LabelStyle style{GameScreenLayout::kLevelLabelFontSize, Art::Palette::Ink,
                          Art::WobbleFont(3), platform::TextAlign::Left};
+    const std::string text = Filled(Say(LevelLabelText::kLabel), std::to_string(kWrongNumber));
     engine::Text& label =
-        Ui::Label(level, "LevelPalsu", "level 17", GameScreenLayout::kLevelLabelPosition,
+        Ui::Label(level, "LevelPalsu", text, GameScreenLayout::kLevelLabelPosition,
                   GameScreenLayout::kLevelLabelSize, style);
     Ui::WobbleFonts(label);
     GameScreenLayout::KeepWithTopBar(label.gameObject());
@@ -35,7 +43,8 @@ void BuildSalahLevel(engine::GameObject& level) {
     salah.levelBtn = &WrongLevelLabel(level);
 
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "ada yang salah di layar ini\npencet yang salah!");
+    LevelUi::Question(area, Say({"ada yang salah di layar ini\npencet yang salah!",
+                                 "one thing here is wrong\npress the wrong one!"}));
 
     // sums that all add up, to be checked and found right
     {
@@ -49,8 +58,9 @@ void BuildSalahLevel(engine::GameObject& level) {
     // the rating corner: five stars and the button to the store
     {
         LevelUi::PictureRow(area, {"⭐", "⭐", "⭐", "⭐", "⭐"}, -300, 100);
-        salah.ratingBtn = &Ui::Button(area, "RatingButton", "kasih bintang 5", {0, -470},
-                                      {620, 160}, Art::Palette::Orange);
+        salah.ratingBtn =
+            &Ui::Button(area, "RatingButton", Say({"kasih bintang 5", "rate us 5 stars"}),
+                        {0, -470}, {620, 160}, Art::Palette::Orange);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -145,7 +146,7 @@ void BuildLandscape(engine::GameObject& area) {
 void BuildStopMobil(engine::GameObject& level) {
     level.AddComponent<LevelStopMobil>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "tolong, stop mobilnya!");
+    LevelUi::Question(area, Say({"tolong, stop mobilnya!", "help, stop the car!"}));
     BuildLandscape(area);
 
     // the car, turned to drive to the right, and the blast where it lands

@@ -4,6 +4,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -49,15 +50,17 @@ void UpsideDownScene(engine::GameObject& picture) {
 void BuildBalikHape(engine::GameObject& level) {
     auto& balik = level.AddComponent<LevelBalikHape>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "yah, gambarnya kebalik!\nbenerin dong");
+    LevelUi::Question(area, Say({"yah, gambarnya kebalik!\nbenerin dong",
+                                 "uh oh, it's upside down!\nfix it, will ya"}));
 
     // the upside-down picture
     UpsideDownScene(LevelUi::PictureArea(area));
 
     // four ways to fix it that fix nothing
     {
-        const auto options =
-            LevelUi::Options(area, {"putar kiri", "putar kanan", "balik gambar", "biarin aja"});
+        const auto options = LevelUi::Options(
+            area, {Say({"putar kiri", "turn left"}), Say({"putar kanan", "turn right"}),
+                   Say({"balik gambar", "flip it"}), Say({"biarin aja", "leave it"})});
         balik.option1Btn = options[0];
         balik.option2Btn = options[1];
         balik.option3Btn = options[2];

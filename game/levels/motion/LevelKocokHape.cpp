@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -28,7 +29,10 @@ namespace {
 void BuildKocokHape(engine::GameObject& level) {
     level.AddComponent<LevelKocokHape>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "minuman ini harus dikocok\nsebelum diminum!", LevelUi::kQuestionY, 64);
+    LevelUi::Question(area,
+                      Say({"minuman ini harus dikocok\nsebelum diminum!",
+                           "this drink must be shaken\nbefore you drink it!"}),
+                      LevelUi::kQuestionY, 64);
     engine::GameObject& picture = LevelUi::PictureArea(area, -560);
 
     // the drink, with its note
@@ -36,7 +40,7 @@ void BuildKocokHape(engine::GameObject& level) {
         Ui::WobbleEmoji(Ui::Emoji(picture, "Minuman", "🧋", {0, 20}, 460), "🧋");
         engine::GameObject& note =
             Ui::Panel(picture, "Catatan", {250, -300}, {360, 130}, Art::Palette::Yellow);
-        Ui::Label(note, "Text", "KOCOK DULU!", {0, 0}, {340, 110},
+        Ui::Label(note, "Text", Say({"KOCOK DULU!", "SHAKE FIRST!"}), {0, 0}, {340, 110},
                   {52, Art::Palette::Ink, Art::BoldFont()});
     }
 }

@@ -6,6 +6,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -85,8 +86,9 @@ void BuildMobilJalan(engine::GameObject& level) {
     {
         engine::GameObject& card =
             Ui::Panel(area, "Soal", {0, LevelUi::kQuestionY + 40}, {900, 220}, Art::Palette::Paper);
-        Ui::WobbleFonts(Ui::Label(card, "Question", "setirin mobilnya\nsampe garis finish!", {0, 0},
-                                  {860, 200}, {64}));
+        const std::string question =
+            Say({"setirin mobilnya\nsampe garis finish!", "steer the car\nto the finish line!"});
+        Ui::WobbleFonts(Ui::Label(card, "Question", question, {0, 0}, {860, 200}, {64}));
     }
 
     // the drive

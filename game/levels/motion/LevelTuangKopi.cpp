@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ constexpr base::Vec2 kSpoutAtFullLean{-105, 110};
 void BuildTuangKopi(engine::GameObject& level) {
     auto& kopi = level.AddComponent<LevelTuangKopi>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "tuang kopinya\nke gelas dong!");
+    LevelUi::Question(area,
+                      Say({"tuang kopinya\nke gelas dong!", "pour the coffee\ninto the cup!"}));
     engine::GameObject& picture = LevelUi::PictureArea(area, -560);
 
     // the pot up on the left, turning about its middle
