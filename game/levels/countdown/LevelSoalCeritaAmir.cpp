@@ -120,7 +120,7 @@ void BuildSoalCeritaAmir(engine::GameObject& level) {
                       Say({"amir punya 10 apel.\ndia kasih 3 ke temennya, joko.\n"
                            "terus joko balikin 1.\nberapa apel amir sekarang?",
                            "amir has 10 apples.\nhe gives 3 to his friend, joko.\n"
-                           "then joko gives 1 back.\nhow many apples does amir have now?"}),
+                           "then joko gives 1 back.\nhow many does amir have now?"}),
                       kStoryY, kStoryFontSize);
     // the pictures between the story and the answers
     {

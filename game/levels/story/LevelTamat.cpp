@@ -7,6 +7,7 @@
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/Say.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -24,6 +25,8 @@ namespace {
 /// The ending has the whole 9:16 box, the game screen's bars being gone.
 constexpr base::Vec2 kBox{1080, 1920};
 constexpr int kConfettiCount = 56;
+constexpr base::Vec2 kTitleBox{640, 190};
+constexpr float kTitleSize = 150;
 
 const std::array<base::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
                                                   Art::Palette::Blue,   Art::Palette::Green,
@@ -61,8 +64,11 @@ void BuildConfetti(engine::GameObject& box, TamatCelebration& party) {
 void BuildTitle(engine::GameObject& box, TamatCelebration& party) {
     engine::Image& ribbon = Ui::Picture(box, "Pita", Art::ShapeSprite(Art::Shape::Ribbon), {0, 700},
                                         {940, 270}, Art::Palette::Red);
-    Ui::WobbleFonts(Ui::Label(ribbon.gameObject(), "Text", Say({"TAMAT!", "THE END!"}), {0, 12},
-                              {640, 190}, {150, Art::Palette::Paper}));
+    // the title on one line, smaller where a language's word for it is longer
+    const std::string title = Say({"TAMAT!", "THE END!"});
+    const float fontSize = std::min(kTitleSize, kTitleBox.x * 0.9f / LevelUi::TextWidth(title, 1));
+    Ui::WobbleFonts(Ui::Label(ribbon.gameObject(), "Text", title, {0, 12}, kTitleBox,
+                              {fontSize, Art::Palette::Paper}));
     const std::array<base::Vec2, 5> starsAt{
         {{-430, 860}, {430, 860}, {-360, 520}, {360, 520}, {0, 880}}};
     for (std::size_t i = 0; i < starsAt.size(); ++i) {

@@ -102,7 +102,7 @@ constexpr ChatLine kChat[] = {
     {{"tgl 31 dong sayang 😎", "the 31st of course, babe 😎"}, true, {"19.03", "19:03"}},
     {{"bulannya apa hayo? 🤭", "and which month? 🤭"}, false, {"19.04", "19:04"}},
     {{"juli lah, kan ada tgl 31-nya 😘", "july duh, it's got a 31st 😘"}, true, {"19.04", "19:04"}},
-    {{"aaa inget! makin sayang deh ❤️", "aaa you remembered! love you more ❤️"},
+    {{"aaa inget! makin sayang deh ❤️", "aaa you remembered! love you ❤️"},
      false,
      {"19.05", "19:05"}},
 };
