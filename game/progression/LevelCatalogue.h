@@ -115,7 +115,7 @@ inline constexpr LevelRow kLevelTable[] = {
       "d = a\npress the letter \"a\""}}},
     {"Warna Urutan Belakang",
      {{"merah - biru - hijau - kuning\nikutin tulisan bukan warnanya",
-      "red - blue - green - yellow\nfollow the words, not their colours"}}},
+      "red - blue - green - yellow\nread the words, not the colors"}}},
     {"Pencet Back",
      {{"pencet tombol back di hape lu",
       "press your phone's back button"},

@@ -31,14 +31,28 @@ class SoalCeritaAmir : public TapLevelTest {
     }
 };
 
-TEST_F(SoalCeritaAmir, TheStoryNamesJokoForTheQuestionOfLevel48) {
+class SoalCeritaAmirStory : public SoalCeritaAmir,
+                            public ::testing::WithParamInterface<Language> {};
+
+// The names stay as they are in every language: level 48 asks for Joko's.
+TEST_P(SoalCeritaAmirStory, TheStoryNamesJokoForTheQuestionOfLevel48) {
+    Persistence::UseLanguageForRun(GetParam());
     StartAt(kAmir);
     std::string story = h.TextOf(In(kAmir, "Play/Question"));
     for (char& c : story)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_NE(story.find("joko"), std::string::npos) << story;
+    EXPECT_NE(story.find("amir"), std::string::npos) << story;
+    EXPECT_NE(story.find(GetParam() == Language::English ? "apples" : "apel"), std::string::npos)
+        << story;
     EXPECT_EQ(h.TextOf(In(kAmir, "Play/Gambar/NamaJoko/Text")), "Joko");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SoalCeritaAmirStory,
+                         ::testing::Values(Language::Indonesian, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& row) {
+                             return row.param == Language::English ? "English" : "Indonesian";
+                         });
 
 TEST_F(SoalCeritaAmir, DoingNothingCountsDownBlinksAndWinsAfterElevenSeconds) {
     StartAt(kAmir);

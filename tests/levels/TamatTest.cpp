@@ -98,5 +98,18 @@ TEST_F(Tamat, TheButtonGoesToTheMenuAndTheFourthChapterSurvivesARestart) {
     EXPECT_TRUE(app->IsActive("Canvas/PilihBab"));
 }
 
+// A player who chose English reads the ending in English, and its button still goes home.
+TEST_F(Tamat, InEnglishTheEndingSpeaksEnglishAndItsButtonStillGoesToTheMenu) {
+    device.SaveInt(Persistence::languageKey, static_cast<int>(Language::English));
+    harness::GameHarness& game = ReachTheEnding();
+    EXPECT_EQ(game.TextOf(In(kTamat, "Tamat/Pita/Text")), "THE END!");
+    EXPECT_EQ(game.TextOf(In(kTamat, "Tamat/Pesan/Selamat")), "congrats, you made it!");
+    EXPECT_NE(game.TextOf(In(kTamat, "Tamat/Pesan/Isi")).find("all 60 levels"), std::string::npos);
+    EXPECT_EQ(game.TextOf(kMenuButton + "/Text"), "back to menu");
+    ASSERT_TRUE(game.Tap(kMenuButton));
+    game.Frames(1);
+    EXPECT_TRUE(OnMenu());
+}
+
 } // namespace
 } // namespace levels_test

@@ -161,5 +161,23 @@ TEST_F(TanggalJadian, EnteringAgainStartsTheChatOverAndTheOldStepNeverComes) {
     EXPECT_TRUE(Asking());
 }
 
+// In English the chat dates the 31st and the answers are English; July still has the 31st.
+TEST_F(TanggalJadian, InEnglishTheChatAsksTheSameInEnglishAndJulyWins) {
+    Persistence::UseLanguageForRun(Language::English);
+    Start();
+    EXPECT_EQ(h.TextOf(In(kLevel, "Play/Hape/Chat/Chat1/Text")), "babe, today's the 31st 🥰");
+    ASSERT_TRUE(h.Until([this] { return Asking(); }, 5));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"The 30th?", "The 31st", "I forgot"}));
+    Answer(1);
+    EXPECT_EQ(manager().health, 2) << "the 30th is a day early";
+    Answer(2);
+    EXPECT_EQ(h.TextOf(In(kLevel, "Play/Hape/Chat/Chat4/Text")), "the 31st of course, babe 😎");
+    ASSERT_TRUE(h.Until([this] { return Asking(); }, 5));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"April", "September", "July"}));
+    Answer(3);
+    EXPECT_TRUE(h.Until([this] { return h.IsActive(kView + "Win"); }, 5));
+    EXPECT_EQ(manager().health, 2);
+}
+
 } // namespace
 } // namespace levels_test

@@ -54,6 +54,21 @@ TEST_F(TendangAnu, DoneAfterFifteenKicksWins) {
     EXPECT_EQ(current(), kLevel + 1);
 }
 
+// In English the button says "done", as the hint tells, and answers the same way.
+TEST_F(TendangAnu, InEnglishTheDoneButtonSaysDoneAndFifteenKicksWin) {
+    Persistence::UseLanguageForRun(Language::English);
+    StartAt(kLevel);
+    EXPECT_EQ(h.TextOf(In(kLevel, "Play/Papan/Judul")), "kicks");
+    Kick(13);
+    ASSERT_TRUE(h.IsActive(kUdah));
+    EXPECT_EQ(h.TextOf(kUdah + "/Text"), "done");
+    EXPECT_NE(std::string(LevelRowOf(kLevel).texts.hint.en).find("\"done\""), std::string::npos);
+    Kick(2);
+    ASSERT_TRUE(h.Tap(kUdah));
+    EXPECT_TRUE(SuccessPanelShows());
+    EXPECT_EQ(manager().health, 3);
+}
+
 TEST_F(TendangAnu, DoneAfterAnyOtherCountCostsALifeAndStartsTheCountAgain) {
     for (int kicks : {13, 14, 16, 25}) {
         SCOPED_TRACE(std::to_string(kicks) + " kicks");

@@ -5,6 +5,8 @@
 #include "TapLevelFixture.h"
 
 #include <array>
+#include <map>
+#include <string>
 
 namespace levels_test {
 namespace {
@@ -114,6 +116,29 @@ TEST_P(WarnaUrutanBelakangByColour, PressingTheTileOfTheColourCostsALifeAndTheAt
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, WarnaUrutanBelakangByColour, ::testing::Values(1, 2, 3));
+
+// In English the same tiles carry the English colour words, pressed in the English order.
+TEST_F(WarnaUrutanBelakang, InEnglishTheEnglishWordsArePressedInTheQuestionsOrder) {
+    const std::map<std::string, std::string> english = {
+        {"merah", "red"},     {"hitam", "black"}, {"ungu", "purple"},
+        {"kuning", "yellow"}, {"hijau", "green"}, {"biru", "blue"},
+    };
+    Persistence::UseLanguageForRun(Language::English);
+    StartAt(kLevel);
+    EXPECT_NE(h.TextOf(In(kLevel, "Play/Question")).find("red, blue, green, yellow"),
+              std::string::npos);
+    for (int stage = 0; stage < 4; ++stage) {
+        const Stage& s = kStages[static_cast<std::size_t>(stage)];
+        for (int b = 0; b < 6; ++b)
+            EXPECT_EQ(h.TextOf(Word(b)), english.at(s.words[static_cast<std::size_t>(b)]))
+                << "stage " << stage << ", button " << b;
+        EXPECT_EQ(h.TextOf(Word(s.right)),
+                  (std::array{"red", "blue", "green", "yellow"}[static_cast<std::size_t>(stage)]));
+        ASSERT_TRUE(h.Tap(Tile(s.right)));
+    }
+    EXPECT_TRUE(SuccessPanelShows());
+    EXPECT_EQ(manager().health, 3);
+}
 
 TEST_F(WarnaUrutanBelakang, AWrongPressAtTheStartCostsALifeToo) {
     StartAt(kLevel);

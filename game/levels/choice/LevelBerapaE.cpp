@@ -4,7 +4,9 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 
+#include <sstream>
 #include <string>
 
 namespace Wobblewit {
@@ -52,12 +54,13 @@ engine::Sequence LevelBerapaE::ShowHurufCor() {
 
 namespace {
 
-// The question, one line of words each, with ten letters e in it.
-const std::vector<std::vector<LevelUi::Word>> kQuestionLines = {
-    {{"seberapa"}, {"teliti"}, {"kamu?"}},
-    {{"coba"}, {"tebak,"}, {"berapa"}, {"huruf"}, {"E"}},
-    {{"di"}, {"tulisan"}, {"ini?"}, {"pelan-pelan"}, {"aja,"}},
-    {{"jangan"}, {"sampe"}, {"keliru."}},
+// The question by lines, with ten letters e in it in either language; the hasty reader
+// misses the capital E the question asks about.
+constexpr Said kQuestionLines[] = {
+    {"seberapa teliti kamu?", "how careful are you?"},
+    {"coba tebak, berapa huruf E", "guess how many letter E's"},
+    {"di tulisan ini? pelan-pelan aja,", "are in this text? take it slow,"},
+    {"jangan sampe keliru.", "don't get it wrong."},
 };
 constexpr float kFirstLineY = 520;
 constexpr float kLineStep = 100;
@@ -67,6 +70,18 @@ constexpr base::Color kHighlighter{255, 214, 102, 220};
 
 // One letter's mark: a stroke of highlighter behind the letter, and the running count, each
 // new count badge drawn over the one before.
+// The words of each line of the question as it is said, for the marks to find its letters.
+std::vector<std::vector<LevelUi::Word>> QuestionWords() {
+    std::vector<std::vector<LevelUi::Word>> lines;
+    for (const Said& line : kQuestionLines) {
+        std::istringstream words(Say(line));
+        lines.emplace_back();
+        for (std::string word; words >> word;)
+            lines.back().push_back({word});
+    }
+    return lines;
+}
+
 engine::GameObject& LetterMark(engine::GameObject& marks, int number, base::Vec2 at) {
     engine::GameObject& mark = Ui::Node(marks, "E" + std::to_string(number), {0, 0}, {0, 0});
     Ui::Picture(mark, "Sorot", platform::Sprite{}, at, {kFontSize * 0.62f, kFontSize * 0.8f},
@@ -78,13 +93,14 @@ engine::GameObject& LetterMark(engine::GameObject& marks, int number, base::Vec2
 void BuildBerapaE(engine::GameObject& level) {
     auto& berapa = level.AddComponent<LevelBerapaE>();
     engine::GameObject& area = LevelUi::PlayArea(level);
+    const auto questionLines = QuestionWords();
 
     // the marks first, so that they are drawn behind the words and over the thinking face
     {
         Ui::Emoji(area, "Mikir", "🤔", kCountPosition, 200);
         engine::GameObject& marks = Ui::Layer(area, "HurufE");
         float y = kFirstLineY;
-        for (const auto& line : kQuestionLines) {
+        for (const auto& line : questionLines) {
             for (float x : LevelUi::SentenceLetterXs(line, kFontSize, "eE"))
                 berapa.hurufE.push_back(
                     &LetterMark(marks, static_cast<int>(berapa.hurufE.size()) + 1, {x, y}));
@@ -96,7 +112,7 @@ void BuildBerapaE(engine::GameObject& level) {
     {
         float y = kFirstLineY;
         int n = 0;
-        for (const auto& line : kQuestionLines) {
+        for (const auto& line : questionLines) {
             LevelUi::Sentence(area, "Baris" + std::to_string(++n), line, y, kFontSize);
             y -= kLineStep;
         }

@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -28,7 +29,9 @@ void BuildDDenganA(engine::GameObject& level) {
         dDenganA.ABtn = letters.front();
     }
 
-    LevelUi::Question(area, "pencet huruf yang\nsama dengan d!", 90, 72);
+    LevelUi::Question(
+        area, Say({"pencet huruf yang\nsama dengan d!", "press the letter\nthat equals d!"}), 90,
+        72);
 
     // letters that look like a d turned or mirrored, and none of them is one
     {

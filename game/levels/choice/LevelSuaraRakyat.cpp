@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/EventTriggerButton.h"
 
 #include <algorithm>
@@ -60,15 +61,15 @@ struct Person {
     const char* name;
     const char* face;
     base::Color shirt;
-    const char* shout;
+    Said shout;
 };
 
 // In the order of their voices: a grandfather, a girl, a young man and a mother.
 constexpr Person kCrowd[LevelSuaraRakyat::kPeople] = {
-    {"Kakek", "👴", Art::Palette::Blue, "Setuju!\nSetuju!"},
-    {"Adek", "👧", Art::Palette::Pink, "Hidup\nrakyat!"},
-    {"Abang", "👨", Art::Palette::Orange, "Turunkan\nharga!"},
-    {"Ibu", "👩", Art::Palette::Purple, "Kami\nlapar, Pak!"},
+    {"Kakek", "👴", Art::Palette::Blue, {"Setuju!\nSetuju!", "Hear,\nhear!"}},
+    {"Adek", "👧", Art::Palette::Pink, {"Hidup\nrakyat!", "Power to\nthe people!"}},
+    {"Abang", "👨", Art::Palette::Orange, {"Turunkan\nharga!", "Lower\nprices!"}},
+    {"Ibu", "👩", Art::Palette::Purple, {"Kami\nlapar, Pak!", "We're\nhungry, sir!"}},
 };
 
 float PersonX(int i) {
@@ -102,7 +103,7 @@ engine::GameObject& ShoutBubble(engine::GameObject& crowd, int i) {
                     Art::ShapeSprite(Art::Shape::Bubble), {PersonX(i) * 0.94f + 20, y}, {260, 180},
                     Art::Palette::Paper)
             .gameObject();
-    Ui::Label(bubble, "Text", kCrowd[i].shout, {0, 14}, {230, 120},
+    Ui::Label(bubble, "Text", Say(kCrowd[i].shout), {0, 14}, {230, 120},
               {40, Art::Palette::Ink, Art::BoldFont()});
     return bubble;
 }
@@ -110,7 +111,7 @@ engine::GameObject& ShoutBubble(engine::GameObject& crowd, int i) {
 void BuildSuaraRakyat(engine::GameObject& level) {
     auto& rakyat = level.AddComponent<LevelSuaraRakyat>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "dengerin suara rakyat!");
+    LevelUi::Question(area, Say({"dengerin suara rakyat!", "hear the voice of the people!"}));
 
     // the house of the people's representatives behind the street
     {

@@ -3,6 +3,7 @@
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/BangTigorPicture.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 #include "game/widgets/EventTriggerButton.h"
 
 #include <string>
@@ -82,7 +83,7 @@ void BuildTarget(LevelTendangAnu& tendang, engine::GameObject& area) {
 // The counter board on the right: a caption and the number it claims.
 void BuildCounter(LevelTendangAnu& tendang, engine::GameObject& area) {
     engine::GameObject& board = Ui::Panel(area, "Papan", {kSideX, 110}, {360, 330});
-    Ui::Label(board, "Judul", "tendangan", {0, 100}, {320, 80}, {54});
+    Ui::Label(board, "Judul", Say({"tendangan", "kicks"}), {0, 100}, {320, 80}, {54});
     tendang.countTxt = &Ui::Label(board, "Hitungan", "0", {0, -30}, {320, 190},
                                   {170, Art::Palette::Red, Art::BoldFont()});
     // the kicking foot, turned to face him
@@ -92,7 +93,8 @@ void BuildCounter(LevelTendangAnu& tendang, engine::GameObject& area) {
 void BuildTendangAnu(engine::GameObject& level) {
     auto& tendang = level.AddComponent<LevelTendangAnu>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "tendang anunya bang tigor\n15 kali!");
+    LevelUi::Question(
+        area, Say({"tendang anunya bang tigor\n15 kali!", "kick bang tigor's thingy\n15 times!"}));
 
     // the floor and Bang Tigor standing on it
     {
@@ -105,8 +107,8 @@ void BuildTendangAnu(engine::GameObject& level) {
     // the counter and the done button below it
     {
         BuildCounter(tendang, area);
-        tendang.udahBtn =
-            &Ui::Button(area, "Udah", "udah", {kSideX, -400}, {320, 160}, Art::Palette::Green);
+        tendang.udahBtn = &Ui::Button(area, "Udah", Say({"udah", "done"}), {kSideX, -400},
+                                      {320, 160}, Art::Palette::Green);
     }
 }
 

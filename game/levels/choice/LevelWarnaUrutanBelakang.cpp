@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -28,19 +29,23 @@ constexpr std::array<ColorEntry, 6> kColors{{
 
 struct Arrangement {
     std::array<const char*, 6> colors;
-    std::array<const char*, 6> words;
+    std::array<Said, 6> words;
 };
+
+// The colour words in both languages.
+constexpr Said kRed{"merah", "red"}, kBlack{"hitam", "black"}, kPurple{"ungu", "purple"},
+    kYellow{"kuning", "yellow"}, kGreen{"hijau", "green"}, kBlue{"biru", "blue"};
 
 // Arrangement k is shown at stage k; only the first shows every word in its own colour.
 constexpr std::array<Arrangement, kStages> kArrangements{{
     {{"red", "black", "purple", "yellow", "green", "blue"},
-     {"merah", "hitam", "ungu", "kuning", "hijau", "biru"}},
+     {kRed, kBlack, kPurple, kYellow, kGreen, kBlue}},
     {{"purple", "blue", "red", "green", "yellow", "black"},
-     {"hijau", "ungu", "kuning", "biru", "hitam", "merah"}},
+     {kGreen, kPurple, kYellow, kBlue, kBlack, kRed}},
     {{"yellow", "green", "black", "blue", "purple", "red"},
-     {"hitam", "kuning", "biru", "ungu", "merah", "hijau"}},
+     {kBlack, kYellow, kBlue, kPurple, kRed, kGreen}},
     {{"green", "purple", "blue", "red", "yellow", "black"},
-     {"ungu", "hijau", "kuning", "hitam", "biru", "merah"}},
+     {kPurple, kGreen, kYellow, kBlack, kBlue, kRed}},
 }};
 
 template <class T> T* At(const std::vector<T*>& list, int i) {
@@ -95,9 +100,10 @@ void LevelWarnaUrutanBelakang::SetColor(const Six& colors) {
         ChangeColor(At(optionTxts, i), At(optionImgs, i), colors[static_cast<std::size_t>(i)]);
 }
 
-void LevelWarnaUrutanBelakang::SetText(const Six& texts) {
+void LevelWarnaUrutanBelakang::SetText(const SixWords& texts) {
     for (int i = 0; i < kButtons; ++i)
-        if (engine::Text* txt = At(optionTxts, i)) txt->text = texts[static_cast<std::size_t>(i)];
+        if (engine::Text* txt = At(optionTxts, i))
+            txt->text = Say(texts[static_cast<std::size_t>(i)]);
 }
 
 namespace {
@@ -105,14 +111,17 @@ namespace {
 void BuildWarnaUrutanBelakang(engine::GameObject& level) {
     auto& warna = level.AddComponent<LevelWarnaUrutanBelakang>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "pencet sesuai urutan:\nmerah, biru, hijau, kuning");
+    LevelUi::Question(area, Say({"pencet sesuai urutan:\nmerah, biru, hijau, kuning",
+                                 "press them in order:\nred, blue, green, yellow"}));
 
     // the painter's palette between the question and the words
     Ui::WobbleEmoji(Ui::Emoji(area, "Palet", "🎨", {0, 170}, 260), "🎨");
 
     // six words on tiles, dealt by the level
-    const std::vector<engine::Button*> buttons =
-        LevelUi::Options(area, {"merah", "hitam", "ungu", "kuning", "hijau", "biru"}, -220);
+    std::vector<std::string> words;
+    for (const Said& word : kArrangements[0].words)
+        words.push_back(Say(word));
+    const std::vector<engine::Button*> buttons = LevelUi::Options(area, words, -220);
     for (engine::Button* button : buttons) {
         warna.optionBtns.push_back(button);
         warna.optionImgs.push_back(button->GetComponent<engine::Image>());

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/Said.h"
 #include "game/progression/Level.h"
 
 #include <array>
@@ -11,8 +12,9 @@
 namespace Wobblewit {
 
 /// "Warna Urutan Belakang": six colour words on coloured tiles, to be pressed in the order
-/// merah, biru, hijau, kuning. After each right press the words and colours are dealt anew,
-/// and from then on no word stands in its own colour: the word counts, not the colour.
+/// merah, biru, hijau, kuning (red, blue, green, yellow). After each right press the words and
+/// colours are dealt anew, and from then on no word stands in its own colour: the word counts, not
+/// the colour.
 class LevelWarnaUrutanBelakang : public Level {
   public:
     std::vector<engine::Button*> optionBtns;
@@ -24,12 +26,13 @@ class LevelWarnaUrutanBelakang : public Level {
 
   private:
     using Six = std::array<const char*, 6>;
+    using SixWords = std::array<Said, 6>;
 
     void Answering(int order);
     void ShowArrangement(int stage);
     void ChangeColor(engine::Text* txt, engine::Image* img, const std::string& color);
     void SetColor(const Six& colors);
-    void SetText(const Six& texts);
+    void SetText(const SixWords& texts);
 
     /// The button expected at each stage.
     std::array<int, 4> rightAnswer{0, 3, 5, 2};

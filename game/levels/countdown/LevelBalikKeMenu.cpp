@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 namespace Wobblewit {
 
@@ -24,7 +25,8 @@ namespace {
 void BuildBalikKeMenu(engine::GameObject& level) {
     auto& balik = level.AddComponent<LevelBalikKeMenu>();
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, "level ini susah banget.\nudah, balik ke menu aja");
+    LevelUi::Question(area, Say({"level ini susah banget.\nudah, balik ke menu aja",
+                                 "this level is way too hard.\njust go back to the menu"}));
 
     // a tired face and the way home
     {
@@ -35,8 +37,9 @@ void BuildBalikKeMenu(engine::GameObject& level) {
     }
 
     // the button that really goes back
-    balik.BackToMenuBtn = &Ui::Button(area, "BackToMenuButton", "balik ke menu", {0, -430},
-                                      {640, 200}, Art::Palette::Orange);
+    balik.BackToMenuBtn =
+        &Ui::Button(area, "BackToMenuButton", Say({"balik ke menu", "back to menu"}), {0, -430},
+                    {640, 200}, Art::Palette::Orange);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/levels/kit/LevelFactory.h"
 #include "game/levels/kit/NumberPadLayout.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 #include "game/progression/WaitManager.h"
 
 namespace Wobblewit {
@@ -89,7 +90,7 @@ constexpr float kQuestionY = 530;
 void BuildCountdownScreen(engine::GameObject& level, LevelJanganKedip& kedip,
                           const CountdownTexts& texts) {
     engine::GameObject& area = LevelUi::PlayArea(level);
-    LevelUi::Question(area, std::string(texts.question), kQuestionY);
+    LevelUi::Question(area, Say(texts.question), kQuestionY);
 
     // the count, and the sum that flashes over it
     {
@@ -113,8 +114,11 @@ void BuildCountdownScreen(engine::GameObject& level, LevelJanganKedip& kedip,
 namespace {
 
 void BuildJanganKedip(engine::GameObject& level) {
-    BuildCountdownScreen(level, level.AddComponent<LevelJanganKedip>(),
-                         {"jangan kedip!\njawab soal yang muncul", "4 + 3 = ?", "4 + 3 = 7"});
+    BuildCountdownScreen(
+        level, level.AddComponent<LevelJanganKedip>(),
+        {{"jangan kedip!\njawab soal yang muncul", "don't blink!\nanswer the sum that pops up"},
+         "4 + 3 = ?",
+         "4 + 3 = 7"});
 }
 
 } // namespace

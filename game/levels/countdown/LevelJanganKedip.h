@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/Said.h"
 #include "game/progression/Level.h"
 
 #include <memory>
@@ -46,9 +47,11 @@ class LevelJanganKedip : public Level {
     bool countsWithoutLives_;
 };
 
-/// What a countdown screen says: its question, the sum that flashes and the sum solved.
+/// What a countdown screen says: its question, the sum that flashes and the sum solved (the
+/// sums read the same in every language).
 struct CountdownTexts {
-    std::string_view question, sum, solved;
+    Said question;
+    std::string_view sum, solved;
 };
 
 /// The screen of a countdown level: the question, the count with the sum over it, the pad.

@@ -8,7 +8,10 @@ namespace {
 
 void BuildJanganKedip2(engine::GameObject& level) {
     BuildCountdownScreen(level, level.AddComponent<LevelJanganKedip2>(),
-                         {"jangan kedip lagi!\njawab soal yang muncul", "7 + 2 = ?", "7 + 2 = 9"});
+                         {{"jangan kedip lagi!\njawab soal yang muncul",
+                           "don't blink again!\nanswer the sum that pops up"},
+                          "7 + 2 = ?",
+                          "7 + 2 = 9"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/levels/kit/Characters.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/Say.h"
 #include "game/progression/WaitManager.h"
 
 #include <array>
@@ -116,8 +117,10 @@ void BuildSoalCeritaAmir(engine::GameObject& level) {
     engine::GameObject& area = LevelUi::PlayArea(level);
     amir.timeTxt = &Clock(area);
     LevelUi::Question(area,
-                      "amir punya 10 apel.\ndia kasih 3 ke temennya, joko.\n"
-                      "terus joko balikin 1.\nberapa apel amir sekarang?",
+                      Say({"amir punya 10 apel.\ndia kasih 3 ke temennya, joko.\n"
+                           "terus joko balikin 1.\nberapa apel amir sekarang?",
+                           "amir has 10 apples.\nhe gives 3 to his friend, joko.\n"
+                           "then joko gives 1 back.\nhow many does amir have now?"}),
                       kStoryY, kStoryFontSize);
     // the pictures between the story and the answers
     {

@@ -5,7 +5,9 @@
 #include "game/gamescreen/UIPresenters.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -23,6 +25,8 @@ namespace {
 /// The ending has the whole 9:16 box, the game screen's bars being gone.
 constexpr base::Vec2 kBox{1080, 1920};
 constexpr int kConfettiCount = 56;
+constexpr base::Vec2 kTitleBox{640, 190};
+constexpr float kTitleSize = 150;
 
 const std::array<base::Color, 6> kConfettiColours{Art::Palette::Red,    Art::Palette::Yellow,
                                                   Art::Palette::Blue,   Art::Palette::Green,
@@ -60,8 +64,11 @@ void BuildConfetti(engine::GameObject& box, TamatCelebration& party) {
 void BuildTitle(engine::GameObject& box, TamatCelebration& party) {
     engine::Image& ribbon = Ui::Picture(box, "Pita", Art::ShapeSprite(Art::Shape::Ribbon), {0, 700},
                                         {940, 270}, Art::Palette::Red);
-    Ui::WobbleFonts(Ui::Label(ribbon.gameObject(), "Text", "TAMAT!", {0, 12}, {640, 190},
-                              {150, Art::Palette::Paper}));
+    // the title on one line, smaller where a language's word for it is longer
+    const std::string title = Say({"TAMAT!", "THE END!"});
+    const float fontSize = std::min(kTitleSize, kTitleBox.x * 0.9f / LevelUi::TextWidth(title, 1));
+    Ui::WobbleFonts(Ui::Label(ribbon.gameObject(), "Text", title, {0, 12}, kTitleBox,
+                              {fontSize, Art::Palette::Paper}));
     const std::array<base::Vec2, 5> starsAt{
         {{-430, 860}, {430, 860}, {-360, 520}, {360, 520}, {0, 880}}};
     for (std::size_t i = 0; i < starsAt.size(); ++i) {
@@ -82,11 +89,13 @@ void BuildParty(engine::GameObject& box) {
 
 void BuildMessage(engine::GameObject& box) {
     engine::GameObject& card = Ui::Panel(box, "Pesan", {0, -170}, {940, 520});
-    Ui::Label(card, "Selamat", "selamat, kamu berhasil!", {0, 160}, {860, 100},
-              {70, Art::Palette::Red, Art::BoldFont()});
+    Ui::Label(card, "Selamat", Say({"selamat, kamu berhasil!", "congrats, you made it!"}), {0, 160},
+              {860, 100}, {70, Art::Palette::Red, Art::BoldFont()});
     Ui::Label(card, "Isi",
-              "semua 60 level udah kamu tamatin.\nkamu emang gak gampang ketipu!\n"
-              "makasih banyak udah main\nsampe akhir, kamu keren!",
+              Say({"semua 60 level udah kamu tamatin.\nkamu emang gak gampang ketipu!\n"
+                   "makasih banyak udah main\nsampe akhir, kamu keren!",
+                   "you beat all 60 levels.\nyou sure don't get fooled easily!\n"
+                   "thanks a ton for playing\nall the way to the end, you rock!"}),
               {0, -50}, {860, 300}, {52});
 }
 
@@ -98,8 +107,9 @@ void BuildTamat(engine::GameObject& level) {
     BuildTitle(box, party);
     BuildParty(box);
     BuildMessage(box);
-    tamat.BackToMenuBtn = &Ui::Button(box, "BackToMenuButton", "balik ke menu", {0, -560},
-                                      {600, 180}, Art::Palette::Green);
+    tamat.BackToMenuBtn =
+        &Ui::Button(box, "BackToMenuButton", Say({"balik ke menu", "back to menu"}), {0, -560},
+                    {600, 180}, Art::Palette::Green);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
+#include "game/progression/Say.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +40,10 @@ void LevelTanggalJadian::NextChat() {
     }
     PlayBubble();
     chats[static_cast<std::size_t>(chatCount)]->SetActive(true);
-    static constexpr Question kDay{{"Tgl 30 kan", "Tgl 31", "Lupa sih"}, 1};
-    static constexpr Question kMonth{{"April", "September", "Juli"}, 2};
+    static constexpr Question kDay{
+        {{"Tgl 30 kan", "The 30th?"}, {"Tgl 31", "The 31st"}, {"Lupa sih", "I forgot"}}, 1};
+    static constexpr Question kMonth{
+        {{"April", "April"}, {"September", "September"}, {"Juli", "July"}}, 2};
     if (chatCount == kFirstQuestionAfter)
         WaitThen(kChatStep, [this] { Ask(kDay); });
     else if (chatCount == kSecondQuestionAfter)
@@ -53,7 +56,7 @@ void LevelTanggalJadian::Ask(const Question& question) {
     PlayBubble();
     optionGmb->SetActive(true);
     for (int i = 0; i < kOptions; ++i)
-        optionsTxt[static_cast<std::size_t>(i)]->text = question.options[i];
+        optionsTxt[static_cast<std::size_t>(i)]->text = Say(question.options[i]);
     rightAnswer = question.rightAnswer;
 }
 
@@ -83,21 +86,25 @@ constexpr base::Color kChatPaper{236, 229, 216, 255};
 constexpr base::Color kMuted{120, 110, 116, 255};
 
 struct ChatLine {
-    const char* text;
+    Said text;
     bool mine;
-    const char* time;
+    Said time;
 };
 
 // The chat, her bubbles on the left, the player's on the right; the player's lines are the
 // answers, shown when they are given.
 constexpr ChatLine kChat[] = {
-    {"sayaang, hari ini tgl 31 🥰", false, "19.02"},
-    {"pas sama tanggal jadian kita!", false, "19.02"},
-    {"coba, kita jadian tgl berapa?", false, "19.03"},
-    {"tgl 31 dong sayang 😎", true, "19.03"},
-    {"bulannya apa hayo? 🤭", false, "19.04"},
-    {"juli lah, kan ada tgl 31-nya 😘", true, "19.04"},
-    {"aaa inget! makin sayang deh ❤️", false, "19.05"},
+    {{"sayaang, hari ini tgl 31 🥰", "babe, today's the 31st 🥰"}, false, {"19.02", "19:02"}},
+    {{"pas sama tanggal jadian kita!", "same date as our anniversary!"}, false, {"19.02", "19:02"}},
+    {{"coba, kita jadian tgl berapa?", "so what date did we get together?"},
+     false,
+     {"19.03", "19:03"}},
+    {{"tgl 31 dong sayang 😎", "the 31st of course, babe 😎"}, true, {"19.03", "19:03"}},
+    {{"bulannya apa hayo? 🤭", "and which month? 🤭"}, false, {"19.04", "19:04"}},
+    {{"juli lah, kan ada tgl 31-nya 😘", "july duh, it's got a 31st 😘"}, true, {"19.04", "19:04"}},
+    {{"aaa inget! makin sayang deh ❤️", "aaa you remembered! love you ❤️"},
+     false,
+     {"19.05", "19:05"}},
 };
 
 // How many lines a text takes in a bubble, and the widest of them.
@@ -110,7 +117,8 @@ base::Vec2 TextBox(const std::string& text) {
 // One bubble: the drawn bubble (turned round for the player's side), its text and its time.
 engine::GameObject& ChatBubble(engine::GameObject& chat, int index, const ChatLine& line,
                                float top) {
-    const base::Vec2 text = TextBox(line.text);
+    const std::string said = Say(line.text);
+    const base::Vec2 text = TextBox(said);
     const base::Vec2 size{std::max(text.x + 170, 300.f), text.y + 72};
     const float side = kPhoneSize.x / 2 - 40 - size.x / 2;
     const float x = line.mine ? side : -side;
@@ -119,9 +127,9 @@ engine::GameObject& ChatBubble(engine::GameObject& chat, int index, const ChatLi
     engine::Image& shape = Ui::Picture(bubble, "Gelembung", Art::ShapeSprite(Art::Shape::Bubble),
                                        {0, 0}, size, line.mine ? kMine : Art::Palette::Paper);
     if (line.mine) shape.transform().localScale = {-1, 1, 1};
-    Ui::Label(bubble, "Text", line.text, {-25, 12}, {text.x * 1.1f + 20, text.y},
+    Ui::Label(bubble, "Text", said, {-25, 12}, {text.x * 1.1f + 20, text.y},
               {kChatFont, Art::Palette::Ink, Art::MainFont(), platform::TextAlign::Left});
-    Ui::Label(bubble, "Jam", line.time, {size.x / 2 - 70, -size.y / 2 + 40}, {100, 32},
+    Ui::Label(bubble, "Jam", Say(line.time), {size.x / 2 - 70, -size.y / 2 + 40}, {100, 32},
               {28, kMuted, Art::MainFont(), platform::TextAlign::Right});
     return bubble;
 }
@@ -134,14 +142,14 @@ engine::GameObject& ChatScreen(engine::GameObject& area) {
     Ui::Picture(header, "Foto", Art::ShapeSprite(Art::Shape::Circle), {-390, 0}, {100, 100},
                 Art::Palette::Pink);
     Ui::Emoji(header, "Muka", "👩", {-390, 0}, 76);
-    Ui::Label(header, "Nama", "ayang 💕", {-100, 18}, {440, 60},
+    Ui::Label(header, "Nama", Say({"ayang 💕", "babe 💕"}), {-100, 18}, {440, 60},
               {50, Art::Palette::Paper, Art::BoldFont(), platform::TextAlign::Left});
     Ui::Label(header, "Status", "online", {-100, -32}, {440, 40},
               {32, Art::Palette::Paper, Art::MainFont(), platform::TextAlign::Left});
     engine::GameObject& chip = Ui::Picture(phone, "Hari", Art::ShapeSprite(Art::Shape::Bar),
                                            {0, 470}, {240, 56}, Art::Palette::Paper)
                                    .gameObject();
-    Ui::Label(chip, "Text", "hari ini", {0, 0}, {220, 50}, {32, kMuted});
+    Ui::Label(chip, "Text", Say({"hari ini", "today"}), {0, 0}, {220, 50}, {32, kMuted});
     return phone;
 }
 
@@ -150,12 +158,12 @@ engine::GameObject& ChatScreen(engine::GameObject& area) {
 void AnswerPanel(LevelTanggalJadian& jadian, engine::GameObject& phone) {
     engine::GameObject& panel =
         Ui::Panel(phone, "Jawaban", {0, -kPhoneSize.y / 2 + 145}, {940, 270}, Art::Palette::Yellow);
-    Ui::Label(panel, "Text", "balas:", {0, 95}, {600, 56}, {42});
+    Ui::Label(panel, "Text", Say({"balas:", "reply:"}), {0, 95}, {600, 56}, {42});
     // the row of three is a little wider than the panel: it stands a tenth smaller
     engine::GameObject& row = Ui::Node(panel, "Pilihan", {0, -35}, {1080, 200});
     row.transform().localScale = {0.88f, 0.88f, 1};
-    const std::vector<engine::Button*> buttons =
-        LevelUi::Options(row, {"Tgl 30 kan", "September", "Lupa sih"}, 0);
+    const std::vector<engine::Button*> buttons = LevelUi::Options(
+        row, {Say({"Tgl 30 kan", "The 30th?"}), "September", Say({"Lupa sih", "I forgot"})}, 0);
     float fontSize = 1000;
     for (engine::Button* button : buttons) {
         auto* label = button->gameObject().Find("Text")->GetComponent<engine::Text>();

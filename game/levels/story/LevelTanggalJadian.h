@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/Said.h"
 #include "game/progression/Level.h"
 
 #include <vector>
@@ -26,7 +27,7 @@ class LevelTanggalJadian : public Level {
 
   private:
     struct Question {
-        const char* options[3];
+        Said options[3];
         int rightAnswer;
     };
 
