@@ -68,8 +68,6 @@ constexpr float kFontSize = 64;
 constexpr base::Vec2 kCountPosition{0, 30};
 constexpr base::Color kHighlighter{255, 214, 102, 220};
 
-// One letter's mark: a stroke of highlighter behind the letter, and the running count, each
-// new count badge drawn over the one before.
 // The words of each line of the question as it is said, for the marks to find its letters.
 std::vector<std::vector<LevelUi::Word>> QuestionWords() {
     std::vector<std::vector<LevelUi::Word>> lines;
@@ -82,6 +80,8 @@ std::vector<std::vector<LevelUi::Word>> QuestionWords() {
     return lines;
 }
 
+// One letter's mark: a stroke of highlighter behind the letter, and the running count, each
+// new count badge drawn over the one before.
 engine::GameObject& LetterMark(engine::GameObject& marks, int number, base::Vec2 at) {
     engine::GameObject& mark = Ui::Node(marks, "E" + std::to_string(number), {0, 0}, {0, 0});
     Ui::Picture(mark, "Sorot", platform::Sprite{}, at, {kFontSize * 0.62f, kFontSize * 0.8f},
