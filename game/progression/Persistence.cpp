@@ -85,9 +85,12 @@ void Persistence::Awake() {
 void Persistence::OnEnable() {
     Bind(babOpened.Subscribe([this](int) { SaveBabOpened(); }));
     Bind(bantuan.Subscribe([this](int) { SaveBantuan(); }));
-    // Only the player's own choice is saved: a store without it keeps saying nothing.
-    Bind(language.Subscribe([this, first = true](Language) mutable {
-        if (!std::exchange(first, false)) SaveLanguage();
+    // Only the player's own choice is saved: a store without it keeps saying nothing. The
+    // property keeps a copy of the subscriber made before the first delivery, so what was
+    // delivered is remembered here and not in the subscriber.
+    languageDelivered_ = false;
+    Bind(language.Subscribe([this](Language) {
+        if (std::exchange(languageDelivered_, true)) SaveLanguage();
     }));
 }
 

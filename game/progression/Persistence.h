@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ProgressMeanwhile.h"
-#include "game/content/Said.h"
 #include "engine/Behaviour.h"
 #include "engine/ReactiveProperty.h"
+#include "game/content/Said.h"
 
 namespace Wobblewit {
 
@@ -55,6 +55,9 @@ class Persistence : public engine::Behaviour {
     void SaveBantuan();
     void SaveLanguage();
     void CatchUp();
+
+    /// Whether this object's subscription has had the language's first delivery.
+    bool languageDelivered_ = false;
 
     /// Whether this run's language has been settled (read from the store, or asked for).
     static inline bool languageSettled = false;
