@@ -45,6 +45,7 @@ void Persistence::ResetForTests() {
     bantuan.ResetSilently(3);
     language.ResetSilently(Language::Indonesian);
     languageSettled = false;
+    languageChosenMeanwhile = false;
     meanwhile.End();
 }
 
@@ -110,6 +111,8 @@ void Persistence::CatchUp() {
     const std::optional<int> storedBantuan = Stored(*store, bantuanKey);
     Settle(babOpened, done.BabOpened(storedBab, babOpened.Value()), babOpenedKey);
     Settle(bantuan, done.Bantuan(storedBantuan, bantuan.Value()), bantuanKey);
+    // the store's own reading replaced a choice it took before it could read
+    if (std::exchange(languageChosenMeanwhile, false)) SaveLanguage();
 }
 
 void Persistence::LoadBabOpened() {
@@ -123,6 +126,7 @@ void Persistence::SaveBabOpened() {
     CatchUp();
 }
 void Persistence::SaveLanguage() {
+    if (meanwhile.active()) languageChosenMeanwhile = true;
     if (platform::Storage* store = Store())
         store->SaveInt(languageKey, static_cast<int>(language.Value()));
 }

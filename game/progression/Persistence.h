@@ -61,6 +61,8 @@ class Persistence : public engine::Behaviour {
 
     /// Whether this run's language has been settled (read from the store, or asked for).
     static inline bool languageSettled = false;
+    /// The player chose a language while the store could not read what it holds.
+    static inline bool languageChosenMeanwhile = false;
 
     /// What the player did while the store could not read what it holds (another program
     /// held it), kept across scenes until it can.
