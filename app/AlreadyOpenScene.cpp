@@ -8,6 +8,9 @@
 //     SudahDibuka/Pesan        the game is open in another window
 //     SudahDibuka/Saran        play on there; the progress is safe
 //     SudahDibuka/Tutup        closes this window (so does the back key)
+//
+// It cannot know the language the player chose: that is kept in the folder it must not touch.
+// So it says everything in both, Indonesian first, the English under it ("...En").
 
 #include "AlreadyOpenScene.h"
 
@@ -21,6 +24,9 @@ namespace Wobblewit::App {
 namespace {
 
 namespace Palette = Art::Palette;
+
+/// The English lines under the Indonesian ones, a little softer.
+constexpr base::Color kEnglishInk{110, 96, 104, 255};
 
 /// Closes the window from its button or the back key.
 class AlreadyOpenScreen : public engine::Behaviour {
@@ -48,11 +54,19 @@ void BuildAlreadyOpen(engine::Scene& scene) {
     MenuUi::WobblyTitle(screen, "Title", "Wobblewit", {0, 590}, {1000, 260}, 200);
     MenuUi::WobblyEmoji(screen, "Face", "🙈", {0, 200}, 380);
     // what happened, and what to do
-    Ui::Label(screen, "Pesan", "Wobblewit sudah dibuka di jendela lain.", {0, -110}, {940, 160},
-              {66, Palette::Ink, Art::BoldFont()});
-    Ui::Label(screen, "Saran", "Main terus di sana, ya. Progresmu aman di situ!", {0, -290},
-              {900, 150}, {52});
-    auto& tutup = Ui::Button(screen, "Tutup", "TUTUP", {0, -600}, {420, 150}, Palette::Orange);
+    const Ui::LabelStyle pesan{60, Palette::Ink, Art::BoldFont()};
+    const Ui::LabelStyle saran{46};
+    const Ui::LabelStyle english{42, kEnglishInk};
+    Ui::Label(screen, "Pesan", "Wobblewit sudah dibuka di jendela lain.", {0, -40}, {940, 150},
+              pesan);
+    Ui::Label(screen, "PesanEn", "Wobblewit is already open in another window.", {0, -150},
+              {940, 70}, english);
+    Ui::Label(screen, "Saran", "Main terus di sana, ya. Progresmu aman di situ!", {0, -270},
+              {900, 120}, saran);
+    Ui::Label(screen, "SaranEn", "Keep playing there. Your progress is safe there!", {0, -375},
+              {900, 70}, english);
+    auto& tutup =
+        Ui::Button(screen, "Tutup", "TUTUP · CLOSE", {0, -620}, {600, 150}, Palette::Orange);
     canvas.AddComponent<AlreadyOpenScreen>().tutupBtn = &tutup;
 }
 

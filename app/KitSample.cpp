@@ -16,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/Art.h"
 #include "game/content/Sounds.h"
+#include "game/progression/Persistence.h"
+#include "game/progression/Say.h"
 #include "game/scenes/UiFactory.h"
 
 #include <array>
@@ -38,7 +40,8 @@ class KitSampleCounter : public engine::Behaviour {
     void OnEnable() override {
         Bind(button->onClick().Subscribe([this] {
             ++taps_;
-            countTxt->text = "Ditekan " + std::to_string(taps_) + " kali 👍";
+            countTxt->text =
+                Filled(Say({"Ditekan {} kali 👍", "Taps so far: {} 👍"}), std::to_string(taps_));
             sound->PlayOneShot(Sounds::Bubble(engine::Random::Range(1, 7)));
         }));
     }
@@ -78,22 +81,28 @@ void BuildShapes(engine::GameObject& panel) {
 
 void BuildPanel(engine::GameObject& canvas) {
     auto& panel = Ui::Panel(canvas, "Panel", {0, 20}, {960, 660}, Palette::Yellow);
-    Ui::Label(panel, "Heading", "Panel bergaris tangan ✏️", {0, 260}, {880, 90},
-              {60, Palette::Ink, Art::BoldFont()});
+    Ui::Label(panel, "Heading", Say({"Panel bergaris tangan ✏️", "A hand-drawn panel ✏️"}),
+              {0, 260}, {880, 90}, {60, Palette::Ink, Art::BoldFont()});
     BuildShapes(panel);
-    auto& wobble = Ui::Label(panel, "Wobble", "Huruf yang bergoyang!", {0, 20}, {880, 100}, {72});
+    auto& wobble =
+        Ui::Label(panel, "Wobble", Say({"Huruf yang bergoyang!", "Letters that wobble!"}), {0, 20},
+                  {880, 100}, {72});
     Ui::WobbleFonts(wobble);
     for (int n = 1; n <= 3; ++n)
-        Ui::Label(panel, "Face" + std::to_string(n), "goyang " + std::to_string(n),
+        Ui::Label(panel, "Face" + std::to_string(n),
+                  Filled(Say({"goyang {}", "wobble {}"}), std::to_string(n)),
                   {-290.f + 290.f * static_cast<float>(n - 1), -70}, {280, 70},
                   {48, Palette::Ink, Art::WobbleFont(n)});
     Ui::Label(panel, "Wrapped",
-              "Teks panjang dengan emoji 🍌 di tengahnya dibungkus rapi di dalam kotaknya, baris "
-              "demi baris.",
+              Say({"Teks panjang dengan emoji 🍌 di tengahnya dibungkus rapi di dalam kotaknya, "
+                   "baris demi baris.",
+                   "A long text with an emoji 🍌 in the middle, wrapped neatly inside its box, "
+                   "line by line."}),
               {0, -210}, {860, 170}, {44, Palette::Ink, Art::MainFont()});
 }
 
 void BuildKitSample(engine::Scene& scene) {
+    Persistence::LoadLanguage(); // the sample's texts are built in it
     auto& soundGmb = scene.CreateRoot("Sound");
     auto& sound = soundGmb.AddComponent<engine::AudioSource>();
     auto& music = soundGmb.AddChild("Music").AddComponent<engine::AudioSource>();
@@ -110,13 +119,16 @@ void BuildKitSample(engine::Scene& scene) {
 
     Ui::Label(canvas, "Title", "Wobblewit", {0, 770}, {1000, 170},
               {130, Palette::Ink, Art::MainFont()});
-    Ui::Label(canvas, "Subtitle", "Kit gambar, huruf dan suara 🎨🔊", {0, 640}, {1000, 80},
-              {54, Palette::Ink});
+    Ui::Label(canvas, "Subtitle",
+              Say({"Kit gambar, huruf dan suara 🎨🔊", "Pictures, letters and sounds 🎨🔊"}), {0, 640},
+              {1000, 80}, {54, Palette::Ink});
     BuildEmojiRow(canvas);
     BuildPanel(canvas);
 
-    auto& button = Ui::Button(canvas, "Tekan", "Tekan aku!", {0, -520}, {560, 170}, Palette::Green);
-    auto& count = Ui::Label(canvas, "Count", "Belum ditekan", {0, -680}, {900, 80}, {52});
+    auto& button = Ui::Button(canvas, "Tekan", Say({"Tekan aku!", "Tap me!"}), {0, -520},
+                              {560, 170}, Palette::Green);
+    auto& count = Ui::Label(canvas, "Count", Say({"Belum ditekan", "Not tapped yet"}), {0, -680},
+                            {900, 80}, {52});
     auto& counter = canvas.AddComponent<KitSampleCounter>();
     counter.button = &button;
     counter.countTxt = &count;

@@ -177,6 +177,8 @@ class System {
 /// What every ad request carries.
 struct AdRequest {
     std::vector<std::string> keywords;
+    /// The language the app speaks ("id", "en"); the network shows its adverts in it.
+    std::string language = "id";
 };
 
 /// Banner sizes in points: the standard banner is 320 x 50, the medium rectangle 300 x 250.

@@ -4,6 +4,9 @@
 
 #include "engine/Engine.h"
 #include "game/content/AdSettings.h"
+#include "game/progression/Persistence.h"
+
+#include <string>
 
 namespace Wobblewit::AdService {
 
@@ -12,9 +15,9 @@ inline platform::AdNetwork* Network() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().platform().ads : nullptr;
 }
 
-/// Every ad request carries the one keyword "game".
+/// Every ad request carries the one keyword "game", and the language the game speaks.
 inline platform::AdRequest BuildRequest() {
-    return {{AdSettings::keyword}};
+    return {{AdSettings::keyword}, std::string(CodeOf(Persistence::language.Value()))};
 }
 
 } // namespace Wobblewit::AdService

@@ -46,6 +46,7 @@ void MainMenuPresenter::WireMainScreen() {
     Wire(view.pasangBtn, [] { engine::Application::InstallApp(); });
     // The sound switch plays nothing: with sound going off it could not be heard anyway.
     if (view.soundBtn) Bind(view.soundBtn->onClick().Subscribe([this] { ToggleSound(); }));
+    Wire(view.bahasaBtn, [] { SwitchLanguage(); });
 }
 
 void MainMenuPresenter::WireBackButtons() {
@@ -97,6 +98,12 @@ void MainMenuPresenter::WireLink(engine::Button* button, const std::string& url)
 void MainMenuPresenter::GoTo(const std::string& menu) {
     mainMenuView->ChangeMenu(menu);
     state = menu;
+}
+
+// The menu's Persistence saves the choice; the menu's texts follow it at once.
+void MainMenuPresenter::SwitchLanguage() {
+    const bool english = Persistence::language.Value() == Language::English;
+    Persistence::language.SetValue(english ? Language::Indonesian : Language::English);
 }
 
 void MainMenuPresenter::ToggleSound() {

@@ -49,6 +49,7 @@ class MainMenuPresenter : public engine::Behaviour,
     void WireLink(engine::Button* button, const std::string& url);
     void GoTo(const std::string& menu);
     void ToggleSound();
+    static void SwitchLanguage();
 
     /// The key of the screen being shown.
     std::string state = "menu utama";

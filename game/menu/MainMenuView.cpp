@@ -1,12 +1,16 @@
 #include "MainMenuView.h"
 
+#include "MenuTexts.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/content/Art.h"
 #include "game/progression/Persistence.h"
+#include "game/progression/Say.h"
 #include "game/widgets/ChangingImages.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Wobblewit {
 
@@ -18,6 +22,8 @@ constexpr base::Color kDimmed{255, 255, 255, 100};
 constexpr int kLastGatedChapter = 3;
 /// The chapter screen's advertisement is for players who have come this far.
 constexpr int kAdvertFromChapter = 2;
+/// The language switch's code of the language not spoken.
+constexpr base::Color kUnspoken{255, 255, 255, 110};
 
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -59,14 +65,17 @@ void MainMenuView::ChangeMenu(const std::string& menu) {
 }
 
 // The unlocked chapter is read once: the menu is built afresh on every visit, and it only
-// changes during play.
+// changes during play. The language changes here, on the menu: the progress lines follow it.
 void MainMenuView::Start() {
     ChangeMenu("menu utama");
     Bind(Persistence::soundState.Subscribe([this](bool on) { ShowSound(on); }));
-    const int opened = Persistence::babOpened.Value();
-    GateChapters(opened);
-    ShowProgress(opened);
-    Show(iklanPilihBab, opened >= kAdvertFromChapter);
+    babOpened_ = Persistence::babOpened.Value();
+    GateChapters(babOpened_);
+    Bind(Persistence::language.Subscribe([this](Language spoken) {
+        ShowLanguage(spoken);
+        ShowProgress(babOpened_);
+    }));
+    Show(iklanPilihBab, babOpened_ >= kAdvertFromChapter);
     ShowInstallOffer(engine::Application::installOffer());
 }
 
@@ -88,9 +97,9 @@ void MainMenuView::ShowProgress(int babOpened) {
         const auto at = static_cast<size_t>(n - 1);
         const bool locked = n > std::max(1, babOpened);
         if (engine::Text* status = babStatusTxt[at])
-            status->text = n < babOpened ? "✅ sudah selesai"
-                           : locked      ? "🔒 selesaikan Bab " + std::to_string(n - 1) + " dulu"
-                                         : "▶️ ayo main!";
+            status->text = n < babOpened ? Say(MenuTexts::kSelesai)
+                           : locked ? Filled(Say(MenuTexts::kSelesaikanDulu), std::to_string(n - 1))
+                                    : Say(MenuTexts::kAyoMain);
         Show(babGembokGmb[at], locked);
     }
     Show(tipGmb, !(tungguUpdate && tungguUpdate->activeSelf()));
@@ -98,6 +107,16 @@ void MainMenuView::ShowProgress(int babOpened) {
 
 void MainMenuView::ShowSound(bool on) {
     if (soundChangingImages) soundChangingImages->ShowSoundCycle(soundsprs, on);
+}
+
+void MainMenuView::ShowLanguage(Language spoken) {
+    const std::pair<engine::Text*, Language> codes[] = {{bahasaIdTxt, Language::Indonesian},
+                                                        {bahasaEnTxt, Language::English}};
+    for (const auto& [code, language] : codes) {
+        if (!code) continue;
+        code->font = language == spoken ? Art::BoldFont() : Art::MainFont();
+        code->color = language == spoken ? base::Color::White() : kUnspoken;
+    }
 }
 
 // A damaged save can hold a chapter below 1; that player gets the first chapter only rather

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/Said.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -28,6 +29,10 @@ class MainMenuView : public engine::Behaviour {
     engine::Button* moreGamesBtn = nullptr;
     engine::Button* youtubeBtn = nullptr;
     engine::Button* soundBtn = nullptr;
+    /// The language switch, "ID | EN", and its two codes: the one spoken is bold.
+    engine::Button* bahasaBtn = nullptr;
+    engine::Text* bahasaIdTxt = nullptr;
+    engine::Text* bahasaEnTxt = nullptr;
     engine::Button* pilihBabBalikBtn = nullptr;
     engine::Button* youtubeBalikBtn = nullptr;
     engine::Button* creditBalikBtn = nullptr;
@@ -72,11 +77,13 @@ class MainMenuView : public engine::Behaviour {
 
   private:
     void ShowSound(bool on);
+    void ShowLanguage(Language spoken);
     void ShowInstallOffer(platform::InstallOffer offer);
     void GateChapters(int babOpened);
     void ShowProgress(int babOpened);
 
     platform::InstallOffer shownOffer_ = platform::InstallOffer::None;
+    int babOpened_ = 1;
 };
 
 } // namespace Wobblewit

@@ -1,11 +1,14 @@
 #include "MenuScreens.h"
 
 #include "MainMenuView.h"
+#include "MenuTexts.h"
 #include "game/content/Links.h"
+#include "game/progression/Say.h"
 #include "game/scenes/MenuFactory.h"
 #include "game/widgets/CentredRow.h"
 #include "game/widgets/ChangingImages.h"
 #include "game/widgets/EdgeAnchor.h"
+#include "game/widgets/SpokenText.h"
 
 #include <string>
 
@@ -13,6 +16,7 @@ namespace Wobblewit {
 
 namespace {
 
+namespace Texts = MenuTexts;
 using Art::Palette::Blue;
 using Art::Palette::Green;
 using Art::Palette::Ink;
@@ -40,6 +44,23 @@ engine::Text& Line(engine::GameObject& parent, std::string name, std::string tex
                      style);
 }
 
+/// A line of the menu's own words: it follows a switch of the language.
+engine::Text& SpokenLine(engine::GameObject& parent, std::string name, Said said,
+                         base::Vec2 position, float width, float fontSize, std::string value = {}) {
+    engine::Text& line = Line(parent, std::move(name), "", position, width, fontSize);
+    SpokenText::On(line, said, std::move(value));
+    return line;
+}
+
+/// The button's label (its child `child`) speaks `said`.
+engine::Button& Speaking(engine::Button& button, Said said, const char* child = "Text",
+                         std::string value = {}) {
+    if (engine::GameObject* label = button.gameObject().Find(child))
+        if (auto* text = label->GetComponent<engine::Text>())
+            SpokenText::On(*text, said, std::move(value));
+    return button;
+}
+
 void HangFromEdge(engine::GameObject& object, EdgeAnchor::Edge edge, float canvasY) {
     auto& anchor = object.AddComponent<EdgeAnchor>();
     anchor.edge = edge;
@@ -47,9 +68,10 @@ void HangFromEdge(engine::GameObject& object, EdgeAnchor::Edge edge, float canva
 }
 
 // A sub-screen's title hangs from the window's top edge, as the game's top bar does.
-engine::Text& SubTitle(engine::GameObject& screen, std::string text, float fontSize) {
+engine::Text& SubTitle(engine::GameObject& screen, Said text, float fontSize) {
     engine::Text& title =
-        MenuUi::WobblyTitle(screen, "Title", std::move(text), {0, kTitleY}, kTitleSize, fontSize);
+        MenuUi::WobblyTitle(screen, "Title", Say(text), {0, kTitleY}, kTitleSize, fontSize);
+    SpokenText::On(title, text);
     HangFromEdge(title.gameObject(), EdgeAnchor::Edge::Top, kTitleY);
     return title;
 }
@@ -76,7 +98,8 @@ void BuildSoundButton(engine::GameObject& screen, MainMenuView& view) {
 // on an iPhone, which has no such prompt, one line at the foot of the screen on how to do it.
 void BuildInstallOffer(engine::GameObject& screen, MainMenuView& view) {
     engine::Button& pasang =
-        Ui::Button(screen, "Pasang", "Pasang di hape", {-280, 830}, {440, 120}, Green);
+        Speaking(Ui::Button(screen, "Pasang", Say(Texts::kPasang), {-280, 830}, {440, 120}, Green),
+                 Texts::kPasang);
     if (engine::GameObject* label = pasang.gameObject().Find("Text")) {
         label->transform().sizeDelta = {310, 90};
         label->transform().SetAnchoredPosition({42, 4});
@@ -86,12 +109,29 @@ void BuildInstallOffer(engine::GameObject& screen, MainMenuView& view) {
     HangFromEdge(pasang.gameObject(), EdgeAnchor::Edge::Top, 830);
     pasang.gameObject().SetActive(false);
     view.pasangBtn = &pasang;
-    engine::Text& tip =
-        Line(screen, "PasangTip", "Di iPhone: ketuk Bagikan, lalu \"Tambah ke Layar Utama\"",
-             {0, -870}, 1040, 38);
+    engine::Text& tip = SpokenLine(screen, "PasangTip", Texts::kPasangTip, {0, -870}, 1040, 38);
     HangFromEdge(tip.gameObject(), EdgeAnchor::Edge::Bottom, -870);
     tip.gameObject().SetActive(false);
     view.pasangTipGmb = &tip.gameObject();
+}
+
+// One of the main screen's four small doors, in the row under the play button.
+engine::Button& DoorButton(engine::GameObject& screen, std::string name, std::string_view glyph,
+                           Said caption, float x, base::Color color) {
+    return Speaking(MenuUi::CaptionedIconButton(screen, std::move(name), glyph, Say(caption),
+                                                {x, -450}, kIconDiameter, color),
+                    caption, "Caption");
+}
+
+// "ID | EN" beside the sound button: the language spoken is bold, the other one dim.
+void BuildLanguageButton(engine::GameObject& screen, MainMenuView& view) {
+    engine::Button& bahasa = Ui::Button(screen, "Bahasa", "", {185, 830}, {250, 120}, Purple);
+    HangFromEdge(bahasa.gameObject(), EdgeAnchor::Edge::Top, 830);
+    const Ui::LabelStyle style{54, base::Color::White(), Art::BoldFont()};
+    view.bahasaIdTxt = &Ui::Label(bahasa.gameObject(), "ID", "ID", {-62, 2}, {100, 90}, style);
+    Ui::Label(bahasa.gameObject(), "Garis", "|", {0, 2}, {30, 90}, style);
+    view.bahasaEnTxt = &Ui::Label(bahasa.gameObject(), "EN", "EN", {62, 2}, {100, 90}, style);
+    view.bahasaBtn = &bahasa;
 }
 
 } // namespace
@@ -101,23 +141,23 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
     view.menuUtamaGmb = &screen;
     // the name of the game, its promise and the puzzled face
     MenuUi::WobblyTitle(screen, "Title", "Wobblewit", {0, 590}, kTitleSize, 200);
-    Line(screen, "Tagline", "Jawaban yang jelas biasanya salah!", {0, 430}, 960, 54);
+    SpokenLine(screen, "Tagline", Texts::kTagline, {0, 430}, 960, 54);
     MenuUi::WobblyEmoji(screen, "Face", "🤔", {0, 140}, 380);
     MenuUi::WobblyEmoji(screen, "Question", "❓", {-300, 270}, 130);
     MenuUi::WobblyEmoji(screen, "Exclamation", "❗", {300, 40}, 110);
     // play, the four small doors and the way out
-    view.mainkanBtn = &Ui::Button(screen, "Mainkan", "MAINKAN", {0, -200}, {620, 190}, Green);
-    const float y = -450;
-    view.creditBtn = &MenuUi::CaptionedIconButton(screen, "Credit", "📜", "Kredit", {-375, y},
-                                                  kIconDiameter, Blue);
-    view.ratingBtn = &MenuUi::CaptionedIconButton(screen, "Rating", "⭐", "Beri Nilai", {-125, y},
-                                                  kIconDiameter, Yellow);
-    view.moreGamesBtn = &MenuUi::CaptionedIconButton(screen, "MoreGames", "🎮", "Game Lain",
-                                                     {125, y}, kIconDiameter, Pink);
-    view.youtubeBtn = &MenuUi::CaptionedIconButton(screen, "Youtube", "📺", "YouTube", {375, y},
-                                                   kIconDiameter, Red);
-    view.keluarBtn = &Ui::Button(screen, "Keluar", "KELUAR", {0, -730}, {420, 140}, Orange);
+    view.mainkanBtn =
+        &Speaking(Ui::Button(screen, "Mainkan", Say(Texts::kMainkan), {0, -200}, {620, 190}, Green),
+                  Texts::kMainkan);
+    view.creditBtn = &DoorButton(screen, "Credit", "📜", Texts::kKredit, -375, Blue);
+    view.ratingBtn = &DoorButton(screen, "Rating", "⭐", Texts::kBeriNilai, -125, Yellow);
+    view.moreGamesBtn = &DoorButton(screen, "MoreGames", "🎮", Texts::kGameLain, 125, Pink);
+    view.youtubeBtn = &DoorButton(screen, "Youtube", "📺", Texts::kYoutube, 375, Red);
+    view.keluarBtn =
+        &Speaking(Ui::Button(screen, "Keluar", Say(Texts::kKeluar), {0, -730}, {420, 140}, Orange),
+                  Texts::kKeluar);
     BuildSoundButton(screen, view);
+    BuildLanguageButton(screen, view);
     BuildInstallOffer(screen, view);
 }
 
@@ -125,10 +165,13 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
 engine::Button& Chapter(engine::GameObject& column, MainMenuView& view, int n,
                         std::string_view glyph, base::Color color) {
     const int first = n * 20 - 19;
-    engine::Button& card =
-        MenuUi::ChapterCard(column, "Bab" + std::to_string(n), glyph, "Bab " + std::to_string(n),
-                            "Level " + std::to_string(first) + "-" + std::to_string(first + 19),
-                            {0, kChapterStep * static_cast<float>(2 - n)}, color);
+    const std::string number = std::to_string(n);
+    const std::string levels = std::to_string(first) + "-" + std::to_string(first + 19);
+    engine::Button& card = MenuUi::ChapterCard(
+        column, "Bab" + number, glyph, Filled(Say(Texts::kBab), number),
+        Filled(Say(Texts::kLevels), levels), {0, kChapterStep * static_cast<float>(2 - n)}, color);
+    Speaking(card, Texts::kBab, "Text", number);
+    Speaking(card, Texts::kLevels, "Levels", levels);
     const auto at = static_cast<size_t>(n - 1);
     if (engine::GameObject* status = card.gameObject().Find("Status"))
         view.babStatusTxt[at] = status->GetComponent<engine::Text>();
@@ -141,7 +184,7 @@ engine::Button& Chapter(engine::GameObject& column, MainMenuView& view, int n,
 void BuildChapterScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "PilihBab", false);
     view.pilihBabGmb = &screen;
-    SubTitle(screen, "Pilih Bab", 150);
+    SubTitle(screen, Texts::kPilihBab, 150);
     // the three chapters, one full-width card a row, centred on those offered
     engine::GameObject& column = Ui::Node(screen, "Chapters", {0, kChapterColumnY}, {960, 1000});
     auto& rows = column.AddComponent<CentredRow>();
@@ -154,18 +197,18 @@ void BuildChapterScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& notice =
         Ui::Panel(screen, "TungguUpdate", {0, kNoticeY}, {900, 170}, Yellow);
     Ui::Emoji(notice, "Icon", "🛠️", {-350, 0}, 110);
-    Line(notice, "Text", "Bab baru sedang dibuat. Tunggu update-nya, ya!", {60, 0}, 700, 44);
+    SpokenLine(notice, "Text", Texts::kTungguUpdate, {60, 0}, 700, 44);
     view.tungguUpdate = &notice;
     engine::GameObject& tip = Ui::Node(screen, "Tip", {0, kNoticeY}, {900, 170});
     Ui::Emoji(tip, "Bulb", "💡", {-370, 0}, 100);
-    Line(tip, "Text", "Kadang jawabannya justru ada di soalnya sendiri...", {60, 0}, 720, 44);
+    SpokenLine(tip, "Text", Texts::kTip, {60, 0}, 720, 44);
     view.tipGmb = &tip;
     // the advert along the bottom edge and the way back above it
     engine::GameObject& advert =
         Ui::Node(screen, "Iklan", {0, -960 + kBannerSize.y / 2}, kBannerSize);
     HangFromEdge(advert, EdgeAnchor::Edge::Bottom, -960 + kBannerSize.y / 2);
     view.iklanPilihBab = &advert;
-    view.pilihBabBalikBtn = &MenuUi::BackButton(screen, "Balik");
+    view.pilihBabBalikBtn = &Speaking(MenuUi::BackButton(screen, "Balik"), Texts::kKembali);
 }
 
 namespace {
@@ -175,8 +218,9 @@ engine::Button& ChannelCard(engine::GameObject& screen, std::string name, std::s
     engine::GameObject& card = Ui::Panel(screen, std::move(name), {0, y}, {880, 400});
     MenuUi::WobblyEmoji(card, "Icon", "📺", {-270, 0}, 220);
     Line(card, "Channel", std::move(channel), {120, 100}, 560, 84, Art::BoldFont());
-    Line(card, "Creator", "oleh " + creator, {120, 20}, 560, 44);
-    return Ui::Button(card, "Tonton", "TONTON", {120, -100}, {360, 130}, Red);
+    SpokenLine(card, "Creator", Texts::kOleh, {120, 20}, 560, 44, creator);
+    return Speaking(Ui::Button(card, "Tonton", Say(Texts::kTonton), {120, -100}, {360, 130}, Red),
+                    Texts::kTonton);
 }
 
 struct CreatorButtons {
@@ -201,24 +245,23 @@ CreatorButtons CreatorCard(engine::GameObject& screen, std::string name, const s
 void BuildChannelScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "ChannelYoutube", false);
     view.channelYoutubeGmb = &screen;
-    SubTitle(screen, "Channel YouTube", 120);
-    HangFromEdge(Line(screen, "Invite", "Video seru dari para pembuat game ini!", {0, 650}, 960, 50)
-                     .gameObject(),
+    SubTitle(screen, Texts::kChannelYoutube, 120);
+    HangFromEdge(SpokenLine(screen, "Invite", Texts::kInvite, {0, 650}, 960, 50).gameObject(),
                  EdgeAnchor::Edge::Top, 650);
     view.gorvishYoutubeBtn =
         &ChannelCard(screen, "Gorvish", "Gorvish", Links::firstCreatorName, 320);
     view.brindleYoutubeBtn =
         &ChannelCard(screen, "Brindle", "Brindle", Links::secondCreatorName, -140);
     MenuUi::WobblyEmoji(screen, "Popcorn", "🍿", {0, -420}, 160);
-    Line(screen, "Subscribe", "Jangan lupa subscribe, ya!", {0, -560}, 960, 50);
-    view.youtubeBalikBtn = &MenuUi::BackButton(screen, "Balik");
+    SpokenLine(screen, "Subscribe", Texts::kSubscribe, {0, -560}, 960, 50);
+    view.youtubeBalikBtn = &Speaking(MenuUi::BackButton(screen, "Balik"), Texts::kKembali);
 }
 
 void BuildCreditScreen(engine::GameObject& canvas, MainMenuView& view) {
     engine::GameObject& screen = Screen(canvas, "Credit", false);
     view.creditGmb = &screen;
-    SubTitle(screen, "Kredit", 150);
-    HangFromEdge(Line(screen, "MadeBy", "Dibuat oleh", {0, 650}, 960, 56).gameObject(),
+    SubTitle(screen, Texts::kKredit, 150);
+    HangFromEdge(SpokenLine(screen, "MadeBy", Texts::kDibuatOleh, {0, 650}, 960, 56).gameObject(),
                  EdgeAnchor::Edge::Top, 650);
     const CreatorButtons vesk = CreatorCard(screen, "Vesk", Links::firstCreatorName, 360);
     view.veskFacebookBtn = vesk.facebook;
@@ -228,8 +271,8 @@ void BuildCreditScreen(engine::GameObject& canvas, MainMenuView& view) {
     view.quellFacebookBtn = quell.facebook;
     view.quellInstagramBtn = quell.instagram;
     view.quellYoutubeBtn = quell.youtube;
-    Line(screen, "Thanks", "Terima kasih sudah bermain!", {0, -480}, 960, 56);
-    view.creditBalikBtn = &MenuUi::BackButton(screen, "Balik");
+    SpokenLine(screen, "Thanks", Texts::kTerimaKasih, {0, -480}, 960, 56);
+    view.creditBalikBtn = &Speaking(MenuUi::BackButton(screen, "Balik"), Texts::kKembali);
 }
 
 } // namespace Wobblewit

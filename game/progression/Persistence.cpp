@@ -45,6 +45,7 @@ void Persistence::ResetForTests() {
     bantuan.ResetSilently(3);
     language.ResetSilently(Language::Indonesian);
     languageSettled = false;
+    languageChosenMeanwhile = false;
     meanwhile.End();
 }
 
@@ -85,9 +86,12 @@ void Persistence::Awake() {
 void Persistence::OnEnable() {
     Bind(babOpened.Subscribe([this](int) { SaveBabOpened(); }));
     Bind(bantuan.Subscribe([this](int) { SaveBantuan(); }));
-    // Only the player's own choice is saved: a store without it keeps saying nothing.
-    Bind(language.Subscribe([this, first = true](Language) mutable {
-        if (!std::exchange(first, false)) SaveLanguage();
+    // Only the player's own choice is saved: a store without it keeps saying nothing. The
+    // property keeps a copy of the subscriber made before the first delivery, so what was
+    // delivered is remembered here and not in the subscriber.
+    languageDelivered_ = false;
+    Bind(language.Subscribe([this](Language) {
+        if (std::exchange(languageDelivered_, true)) SaveLanguage();
     }));
 }
 
@@ -107,6 +111,8 @@ void Persistence::CatchUp() {
     const std::optional<int> storedBantuan = Stored(*store, bantuanKey);
     Settle(babOpened, done.BabOpened(storedBab, babOpened.Value()), babOpenedKey);
     Settle(bantuan, done.Bantuan(storedBantuan, bantuan.Value()), bantuanKey);
+    // the store's own reading replaced a choice it took before it could read
+    if (std::exchange(languageChosenMeanwhile, false)) SaveLanguage();
 }
 
 void Persistence::LoadBabOpened() {
@@ -120,6 +126,7 @@ void Persistence::SaveBabOpened() {
     CatchUp();
 }
 void Persistence::SaveLanguage() {
+    if (meanwhile.active()) languageChosenMeanwhile = true;
     if (platform::Storage* store = Store())
         store->SaveInt(languageKey, static_cast<int>(language.Value()));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ProgressMeanwhile.h"
-#include "game/content/Said.h"
 #include "engine/Behaviour.h"
 #include "engine/ReactiveProperty.h"
+#include "game/content/Said.h"
 
 namespace Wobblewit {
 
@@ -56,8 +56,13 @@ class Persistence : public engine::Behaviour {
     void SaveLanguage();
     void CatchUp();
 
+    /// Whether this object's subscription has had the language's first delivery.
+    bool languageDelivered_ = false;
+
     /// Whether this run's language has been settled (read from the store, or asked for).
     static inline bool languageSettled = false;
+    /// The player chose a language while the store could not read what it holds.
+    static inline bool languageChosenMeanwhile = false;
 
     /// What the player did while the store could not read what it holds (another program
     /// held it), kept across scenes until it can.

@@ -2,10 +2,12 @@
 // success panel with its praise banner, and the four promotions.
 
 #include "GameScreenContentParts.h"
+#include "GameScreenTexts.h"
 #include "UiFactory.h"
 #include "game/content/Links.h"
 #include "game/gamescreen/ConfettiBurst.h"
 #include "game/gamescreen/UIView.h"
+#include "game/progression/Say.h"
 #include "game/widgets/ShakeScaleWhenEnabled.h"
 
 #include <array>
@@ -14,6 +16,8 @@
 namespace Wobblewit::GameScreenParts {
 
 namespace {
+
+namespace Texts = GameScreenTexts;
 
 constexpr base::Vec2 kPromotionSize{860, 760};
 constexpr base::Vec2 kPromotionButtonSize{500, 140};
@@ -49,37 +53,36 @@ struct GamePromotion {
     const char* name;
     const char* glyph;
     const char* title;
-    const char* tagline;
-    const char* button;
+    Said tagline;
+    Said button;
 };
 
-engine::GameObject& PromotionCard(engine::GameObject& parent, const char* name, const char* heading,
+engine::GameObject& PromotionCard(engine::GameObject& parent, const char* name, Said heading,
                                   const char* glyph) {
     engine::GameObject& card = Ui::Panel(parent, name, {0, -10}, kPromotionSize);
     Ui::LabelStyle headingStyle{50, Art::Palette::Orange, Art::BoldFont()};
-    Ui::Label(card, "Heading", heading, {0, 310}, {780, 80}, headingStyle);
+    Ui::Label(card, "Heading", Say(heading), {0, 310}, {780, 80}, headingStyle);
     Ui::WobbleEmoji(Ui::Emoji(card, "Icon", glyph, {0, 120}, 250), glyph);
     return card;
 }
 
 engine::Button& BuildGamePromotion(engine::GameObject& parent, const GamePromotion& game,
                                    engine::GameObject*& field) {
-    engine::GameObject& card =
-        PromotionCard(parent, game.name, "Coba juga game kami yang lain!", game.glyph);
+    engine::GameObject& card = PromotionCard(parent, game.name, Texts::kCobaGameLain, game.glyph);
     Ui::Label(card, "Title", game.title, {0, -60}, {780, 100},
               {80, Art::Palette::Ink, Art::BoldFont()});
-    Ui::Label(card, "Tagline", game.tagline, {0, -140}, {780, 60}, {44});
+    Ui::Label(card, "Tagline", Say(game.tagline), {0, -140}, {780, 60}, {44});
     card.SetActive(false);
     field = &card;
-    return Ui::Button(card, "Main", game.button, kStoreButtonAt, kPromotionButtonSize,
+    return Ui::Button(card, "Main", Say(game.button), kStoreButtonAt, kPromotionButtonSize,
                       Art::Palette::Green);
 }
 
 void BuildChannelPromotion(engine::GameObject& parent, UIView& fields) {
-    engine::GameObject& card = PromotionCard(parent, "Youtube", "Mampir ke channel kami!", "📺");
+    engine::GameObject& card = PromotionCard(parent, "Youtube", Texts::kMampir, "📺");
     const std::string names = Links::firstCreatorName + " & " + Links::secondCreatorName;
     Ui::Label(card, "Creators", names, {0, -60}, {780, 70}, {48});
-    Ui::Label(card, "Ajakan", "tonton, like, subscribe ya!", {0, -130}, {780, 60}, {40});
+    Ui::Label(card, "Ajakan", Say(Texts::kAjakan), {0, -130}, {780, 60}, {40});
     const base::Vec2 size{360, 140};
     fields.iklanYoutubeGorvishBtn =
         &Ui::Button(card, "Gorvish", "Gorvish", {-195, -270}, size, Art::Palette::Red);
@@ -147,24 +150,23 @@ void BuildWinPanel(engine::GameObject& view, UIView& fields) {
     engine::Image& card = Ui::Picture(panel, "Kartu", Art::ShapeSprite(Art::Shape::Panel),
                                       {0, kCardY}, kCardSize, Art::Palette::Paper);
     Ui::WobbleEmoji(Ui::Emoji(card.gameObject(), "Party", "🥳", {-330, -8}, 170), "🥳");
-    Ui::Label(card.gameObject(), "Text", "kamu pinter juga ternyata", {90, -12}, {640, 160},
+    Ui::Label(card.gameObject(), "Text", Say(Texts::kPinter), {90, -12}, {640, 160},
               {60, Art::Palette::Ink, Art::BoldFont()});
-    fields.winLanjutBtn =
-        &Ui::Button(panel, "Lanjut", "Lanjut", {0, kLanjutY}, {560, 170}, Art::Palette::Green);
+    fields.winLanjutBtn = &Ui::Button(panel, "Lanjut", Say(Texts::kLanjut), {0, kLanjutY},
+                                      {560, 170}, Art::Palette::Green);
     BuildConfetti(win);
 }
 
 void BuildPromotions(engine::GameObject& view, UIView& fields) {
     engine::GameObject& iklan = Ui::Layer(view, "Iklan");
     fields.iklanPlumcrestBtn = &BuildGamePromotion(
-        iklan, {"Plumcrest", "🦚", "Plumcrest", "merak sombong keliling dunia", "Main Sekarang"},
+        iklan, {"Plumcrest", "🦚", "Plumcrest", Texts::kPlumcrest, Texts::kMainSekarang},
         fields.iklanPlumcrestGmb);
-    BuildGamePromotion(
-        iklan,
-        {"Dovetide", "🕊️", "Dovetide", "merpati pengantar surat cinta", "Main Sekarang"},
-        fields.iklanDovetideGmb);
+    BuildGamePromotion(iklan,
+                       {"Dovetide", "🕊️", "Dovetide", Texts::kDovetide, Texts::kMainSekarang},
+                       fields.iklanDovetideGmb);
     fields.iklanFernhollowBtn = &BuildGamePromotion(
-        iklan, {"Fernhollow", "🍄", "Fernhollow", "kebun jamur ajaib di hutan", "Download"},
+        iklan, {"Fernhollow", "🍄", "Fernhollow", Texts::kFernhollow, Texts::kDownload},
         fields.iklanFernhollowGmb);
     BuildChannelPromotion(iklan, fields);
 }
@@ -177,7 +179,7 @@ void BuildPraiseBanner(engine::GameObject& panel, UIView& fields) {
                                         {0, kSlideTo}, kBannerSize, Art::Palette::Yellow);
     engine::GameObject& cakep = ribbon.gameObject();
     cakep.transform().localScale = {1, 1 / kAreaSquash, 1};
-    Ui::WobbleFonts(Ui::Label(cakep, "Text", "CAKEP!", {0, 6}, {560, 150}, {112}));
+    Ui::WobbleFonts(Ui::Label(cakep, "Text", Say(Texts::kCakep), {0, 6}, {560, 150}, {112}));
     Ui::Emoji(cakep, "BintangKiri", "✨", {-325, 12}, 92);
     Ui::Emoji(cakep, "BintangKanan", "✨", {325, 12}, 92);
     cakep.SetActive(false);

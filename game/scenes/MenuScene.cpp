@@ -8,7 +8,8 @@
 //   Canvas                      engine::Canvas
 //     Background                the paper
 //     MainMenu                  MainMenuView + MainMenuPresenter
-//     MenuUtama                 the main screen (the only one shown at first)
+//     MenuUtama                 the main screen (the only one shown at first); Bahasa is its
+//                               language switch ("ID | EN"), beside Sound
 //     PilihBab                  the chapter choice; Iklan is its advertisement (a bottom banner)
 //     ChannelYoutube            the creators' channels
 //     Credit                    the creators and their pages

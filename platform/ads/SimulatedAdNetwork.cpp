@@ -65,13 +65,14 @@ double SimulatedAdNetwork::VideoSecondsLeft() const {
 AdHandle SimulatedAdNetwork::CreateBanner(const std::string& unitId, AdSize size,
                                           AdPosition position) {
     const AdHandle handle = nextHandle_++;
-    banners_[handle] = {unitId, size, position, true, false};
+    banners_[handle] = {unitId, size, position, true, false, {}};
     return handle;
 }
 
 void SimulatedAdNetwork::LoadBanner(AdHandle banner, const AdRequest& request) {
     auto it = banners_.find(banner);
     if (it == banners_.end()) return;
+    it->second.language = request.language;
     Enqueue(KindOf(it->second.size), banner, it->second.unitId, request);
 }
 
@@ -90,13 +91,14 @@ void SimulatedAdNetwork::DestroyBanner(AdHandle banner) {
 
 AdHandle SimulatedAdNetwork::CreateInterstitial(const std::string& unitId) {
     const AdHandle handle = nextHandle_++;
-    interstitials_[handle] = {unitId, false};
+    interstitials_[handle] = {unitId, false, {}};
     return handle;
 }
 
 void SimulatedAdNetwork::LoadInterstitial(AdHandle interstitial, const AdRequest& request) {
     auto it = interstitials_.find(interstitial);
     if (it == interstitials_.end()) return;
+    it->second.language = request.language;
     Enqueue(AdKind::Interstitial, interstitial, it->second.unitId, request);
 }
 
@@ -109,7 +111,7 @@ void SimulatedAdNetwork::ShowInterstitial(AdHandle interstitial) {
     auto it = interstitials_.find(interstitial);
     if (it == interstitials_.end() || !it->second.loaded || showing_) return;
     it->second.loaded = false; // a shown advert is used up
-    showing_ = FullScreenAd{AdKind::Interstitial, 0, false};
+    showing_ = FullScreenAd{AdKind::Interstitial, 0, false, it->second.language};
     Note("interstitial shown (" + it->second.unitId + ")");
 }
 
@@ -122,20 +124,21 @@ void SimulatedAdNetwork::DestroyInterstitial(AdHandle interstitial) {
 
 void SimulatedAdNetwork::LoadRewardedVideo(const AdRequest& request, const std::string& unitId) {
     videoUnitId_ = unitId;
+    videoLanguage_ = request.language;
     Enqueue(AdKind::RewardedVideo, 0, unitId, request);
 }
 
 void SimulatedAdNetwork::ShowRewardedVideo() {
     if (!videoLoaded_ || showing_) return;
     videoLoaded_ = false;
-    showing_ = FullScreenAd{AdKind::RewardedVideo, 0, false};
+    showing_ = FullScreenAd{AdKind::RewardedVideo, 0, false, videoLanguage_};
     Note("rewarded video shown (" + videoUnitId_ + ")");
 }
 
 // A new request for the same advert replaces the one still waiting.
 void SimulatedAdNetwork::Enqueue(AdKind kind, AdHandle target, const std::string& unitId,
                                  const AdRequest& request) {
-    requests_.push_back({kind, unitId, request.keywords, now_});
+    requests_.push_back({kind, unitId, request.keywords, now_, request.language});
     std::erase_if(pending_,
                   [&](const PendingLoad& p) { return p.kind == kind && p.target == target; });
     if (fill_.mode == AdFill::Mode::Never) return;
@@ -210,12 +213,13 @@ void SimulatedAdNetwork::Draw(Renderer& renderer) const {
     const base::Vec2 screen = renderer.ScreenSize();
     for (const auto& [handle, b] : banners_)
         if (b.shown && b.loaded)
-            PaintBanner(renderer, BannerRect(b.size, b.position, screen), b.size);
+            PaintBanner(renderer, BannerRect(b.size, b.position, screen), b.size, b.language);
     if (!showing_) return;
     if (showing_->kind == AdKind::Interstitial)
-        PaintInterstitial(renderer, screen, CloseButton(screen).has_value());
+        PaintInterstitial(renderer, screen, CloseButton(screen).has_value(), showing_->language);
     else
-        PaintRewardedVideo(renderer, screen, VideoSecondsLeft(), timing.videoLength);
+        PaintRewardedVideo(renderer, screen, VideoSecondsLeft(), timing.videoLength,
+                           showing_->language);
 }
 
 // The same adverts, in the same places, as Draw paints.

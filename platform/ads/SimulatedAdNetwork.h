@@ -32,6 +32,7 @@ class SimulatedAdNetwork : public AdNetwork {
         std::string unitId;
         std::vector<std::string> keywords;
         double time = 0; ///< the network's clock when it came in
+        std::string language;
     };
 
     explicit SimulatedAdNetwork(AdFill fill = AdFill::Always());
@@ -87,10 +88,12 @@ class SimulatedAdNetwork : public AdNetwork {
         AdSize size = AdSize::Banner;
         AdPosition position = AdPosition::Bottom;
         bool shown = true, loaded = false;
+        std::string language; ///< of the last request for it
     };
     struct InterstitialAd {
         std::string unitId;
         bool loaded = false;
+        std::string language;
     };
     struct PendingLoad {
         AdKind kind = AdKind::Banner;
@@ -102,6 +105,7 @@ class SimulatedAdNetwork : public AdNetwork {
         AdKind kind = AdKind::Interstitial;
         double shownFor = 0;
         bool rewarded = false;
+        std::string language;
     };
     using Events = std::vector<std::function<void()>>;
 
@@ -118,6 +122,7 @@ class SimulatedAdNetwork : public AdNetwork {
     std::map<AdHandle, BannerAd> banners_;
     std::map<AdHandle, InterstitialAd> interstitials_;
     std::string videoUnitId_;
+    std::string videoLanguage_;
     bool videoLoaded_ = false;
     RewardedVideoEvents videoEvents_;
     std::vector<PendingLoad> pending_;

@@ -64,7 +64,9 @@
   function startFailure(what) {
     return function (err, tries) {
       log('start: cannot load ' + what + ' (' + err + '), try ' + tries);
-      if (tries === 3) page.failed('Yah, gamenya tidak bisa dimuat. Cek sinyalnya, lalu coba lagi.');
+      if (tries === 3)
+        page.failed('Yah, gamenya tidak bisa dimuat. Cek sinyalnya, lalu coba lagi.',
+                    "Oh no, the game couldn't load. Check your signal, then try again.");
     };
   }
 
@@ -161,7 +163,9 @@
   // A scene past the menu waits for the levels; the bar then counts them.
   function showWaitText() {
     var text = document.getElementById('loading-text');
+    var textEn = document.getElementById('loading-text-en');
     if (text) text.textContent = levelsTrouble ? 'Sinyalnya lemah, masih dicoba…' : 'Memuat level…';
+    if (textEn) textEn.textContent = levelsTrouble ? 'Weak signal, still trying…' : 'Loading levels…';
   }
   page.sceneReady = function (scene) {
     if (scene === 'Menu' || levelsHere) return true;

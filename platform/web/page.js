@@ -208,16 +208,21 @@
     document.body.classList.add('playing');
   };
 
-  /// The game cannot go on (or not yet): the page says why, with a way to try again.
-  page.failed = function (why) {
+  /// The game cannot go on (or not yet): the page says why (in English too), with a way to
+  /// try again.
+  page.failed = function (why, whyInEnglish) {
     var text = document.getElementById('failed-text'), hint = document.getElementById('failed-hint');
+    var textEn = document.getElementById('failed-text-en');
+    var hintEn = document.getElementById('failed-hint-en');
     if (text && why) text.textContent = why;
+    if (textEn && whyInEnglish) textEn.textContent = whyInEnglish;
     if (hint && why) hint.hidden = true;
+    if (hintEn && why) hintEn.hidden = true;
     document.body.classList.add('failed');
   };
 
   Module.onAbort = function (what) {
     log('start: the game stopped: ' + what);
-    page.failed('Yah, gamenya berhenti.');
+    page.failed('Yah, gamenya berhenti.', 'Oh no, the game stopped.');
   };
 })();

@@ -4,7 +4,9 @@
 #include "game/content/AdSettings.h"
 #include "platform/ads/AdLayout.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace ads_test {
@@ -74,6 +76,44 @@ TEST_F(AdPlacementsTest, BottomBannerIsDrawnLabelledAtTheBottomOfTheScreen) {
                                 place.Contains(text.corners[2]));
     EXPECT_TRUE(labelled);
 }
+
+/// A language a run speaks, and the words of the adverts' own that it reads in them.
+struct AdLanguageCase {
+    Wobblewit::Language language;
+    const char* code;
+    const char* badge;
+    const char* video;
+};
+
+bool Drawn(harness::GameHarness& h, const std::string& words) {
+    const auto& texts = h.platform().renderer.lastTexts;
+    return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == words; });
+}
+
+class AdLanguageTest : public AdPlacementsTest,
+                       public ::testing::WithParamInterface<AdLanguageCase> {};
+
+// A network shows its adverts in the language of the request; the simulated one does too.
+TEST_P(AdLanguageTest, EveryRequestCarriesTheRunsLanguageAndTheAdvertsReadInIt) {
+    const AdLanguageCase& c = GetParam();
+    Persistence::UseLanguageForRun(c.language);
+    StartWith(2, AdFill::Always(), 0);
+    ASSERT_FALSE(ads().requests().empty());
+    for (const auto& request : ads().requests())
+        EXPECT_EQ(request.language, c.code);
+    EXPECT_TRUE(Drawn(h, c.badge)) << "the bottom banner's mark";
+    ASSERT_TRUE(Tap("BottomBar/BantuanButton"));
+    ASSERT_EQ(ads().fullScreen(), AdKind::RewardedVideo);
+    h.Frames(1);
+    EXPECT_TRUE(Drawn(h, c.video));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdLanguageTest,
+                         ::testing::Values(AdLanguageCase{Wobblewit::Language::Indonesian, "id",
+                                                          "Iklan", "Video Berhadiah"},
+                                           AdLanguageCase{Wobblewit::Language::English, "en", "Ad",
+                                                          "Rewarded Video"}),
+                         [](const auto& p) { return std::string(p.param.code); });
 
 TEST_F(AdPlacementsTest, InterstitialShowsOnContinueAndNotAgainWithin180Seconds) {
     StartWith(2);

@@ -186,6 +186,25 @@ TEST_P(FreedSave, TheStoredValuesHoldAndWhatThePlayerDidMeanwhileLandsOnThem) {
     }
 }
 
+// The player's choice of language, made while the file was held, is the one kept once it is
+// free, over the language the file held.
+TEST_F(GoodSave, ALanguageChosenWhileTheFileWasHeldIsKeptOnceItIsFree) {
+    SaveEarlier("DELETE");
+    Sql(std::string("INSERT INTO saved_values VALUES ('") + Persistence::languageKey + "', 0)");
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Launch();
+    Persistence::language.SetValue(Language::English);
+    LetGo();
+    h->Build([](engine::Scene& scene) {
+        scene.CreateRoot("Managers").AddChild("Persistence").AddComponent<Persistence>();
+    });
+    h->Frames(1);
+    Quit();
+    EXPECT_EQ(SqliteStorage(folder.path()).LoadInt(Persistence::languageKey), 1);
+    EXPECT_EQ(OnDisk(), std::pair(3, 2)) << "the stored progress holds";
+}
+
 // The file holds chapter 3 and two hints; play began on chapter 1 and three hints.
 INSTANTIATE_TEST_SUITE_P(
     Play, FreedSave,

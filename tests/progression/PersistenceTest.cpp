@@ -26,6 +26,23 @@ TEST_F(SavedProgress, UnlocksAndUsedHintsSurviveARestartButTheSoundSwitchDoesNot
     EXPECT_TRUE(Persistence::soundState.Value());
 }
 
+// The language is the player's choice: a launch that never made one writes no key for it.
+TEST_F(SavedProgress, TheLanguageChosenIsSavedAndNoneIsWrittenUntilItIs) {
+    Launch();
+    Quit();
+    EXPECT_FALSE(SqliteStorage(folder.path()).Exists(Persistence::languageKey));
+
+    Launch();
+    Persistence::language.SetValue(Language::English);
+    Quit();
+    EXPECT_EQ(SqliteStorage(folder.path()).LoadInt(Persistence::languageKey), 1);
+    EXPECT_EQ(OnDisk(), std::pair(1, 3)) << "the rest as it was";
+
+    Launch();
+    Persistence::LoadLanguage();
+    EXPECT_EQ(Persistence::language.Value(), Language::English);
+}
+
 TEST_F(SavedProgress, AStoredZeroHintsLoadsAsZero) {
     SqliteStorage(folder.path()).SaveInt(Persistence::bantuanKey, 0);
     Launch();

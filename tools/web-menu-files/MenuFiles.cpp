@@ -93,11 +93,13 @@ void AddSoundsHeld(const engine::GameObject& object, std::set<std::string>& file
         AddSoundsHeld(*child, files);
 }
 
-/// One way the menu can look: chapters open, the sound switch, what the device offers.
+/// One way the menu can look: chapters open, the sound switch, what the device offers, the
+/// language chosen.
 struct MenuState {
     int babOpened;
     bool sound;
     platform::InstallOffer offer;
+    Language language = Language::Indonesian;
 };
 
 void Walk(const MenuState& state, const std::set<std::string>& stems,
@@ -105,6 +107,7 @@ void Walk(const MenuState& state, const std::set<std::string>& stems,
     platform::headless::HeadlessPlatform platform;
     platform.ads.SetFill(platform::ads::AdFill::Always());
     platform.storage.values[Persistence::babOpenedKey] = state.babOpened;
+    platform.storage.values[Persistence::languageKey] = static_cast<int>(state.language);
     platform.system.offer = state.offer;
     Persistence::soundState.SetValue(state.sound);
     {
@@ -132,7 +135,8 @@ std::set<std::string> Collect(const std::set<std::string>& emojiStems) {
     std::set<std::string> files;
     for (const MenuState& state :
          {MenuState{1, true, InstallOffer::None}, MenuState{1, false, InstallOffer::Prompt},
-          MenuState{3, true, InstallOffer::HomeScreenTip}, MenuState{3, false, InstallOffer::None}})
+          MenuState{3, true, InstallOffer::HomeScreenTip}, MenuState{3, false, InstallOffer::None},
+          MenuState{3, true, InstallOffer::Prompt, Language::English}})
         Walk(state, emojiStems, files);
     return files;
 }

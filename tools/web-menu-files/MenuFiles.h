@@ -10,9 +10,10 @@
 namespace Wobblewit::WebMenuFiles {
 
 /// Plays the menu scene on the headless platform with every screen shown, every chapter
-/// open and every advert filled, and names what it drew and holds: "sounds/<key>.ogg" for
-/// each sound of its audio sources and effect tables, "emoji/<stem>.png" for each emoji it
-/// drew that `emojiStems` (the emoji pictures' index) has a picture of.
+/// open and every advert filled, in both languages, and names what it drew and holds:
+/// "sounds/<key>.ogg" for each sound of its audio sources and effect tables,
+/// "emoji/<stem>.png" for each emoji it drew that `emojiStems` (the emoji pictures' index)
+/// has a picture of.
 std::set<std::string> Collect(const std::set<std::string>& emojiStems);
 
 /// The emoji pictures' index ("strike N", then one file stem a line): the stems.
