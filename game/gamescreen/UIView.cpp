@@ -8,8 +8,10 @@
 #include "game/ads/RectangleBanner.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/HintTable.h"
+#include "game/content/LevelLabelText.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/Persistence.h"
+#include "game/progression/Say.h"
 #include "game/widgets/ChangingImages.h"
 
 namespace Wobblewit {
@@ -88,9 +90,9 @@ void UIView::ShowLevelNumber(int level) {
     if (level == 3 || level == 18 || level == 45)
         levelTxt->text.clear();
     else if (level == 14)
-        levelTxt->text = "level ?";
+        levelTxt->text = Filled(Say(LevelLabelText::kLabel), "?");
     else
-        levelTxt->text = "level " + std::to_string(level);
+        levelTxt->text = Filled(Say(LevelLabelText::kLabel), std::to_string(level));
 }
 
 void UIView::ShowSound(bool on) {

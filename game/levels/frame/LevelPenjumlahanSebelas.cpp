@@ -1,6 +1,6 @@
 #include "LevelPenjumlahanSebelas.h"
 
-#include "LevelLabelText.h"
+#include "game/content/LevelLabelText.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"

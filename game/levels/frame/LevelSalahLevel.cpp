@@ -1,6 +1,6 @@
 #include "LevelSalahLevel.h"
 
-#include "LevelLabelText.h"
+#include "game/content/LevelLabelText.h"
 #include "engine/Engine.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"

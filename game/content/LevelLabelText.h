@@ -1,7 +1,8 @@
 #pragma once
 
-// The corner label's words as the game screen writes them, for the levels that draw a label
-// of their own where the game screen's stands blank: theirs must read exactly alike.
+// The corner label's words: the game screen writes the level's number with them, and the
+// levels that draw a label of their own where the game screen's stands blank use them too,
+// so that theirs reads exactly alike.
 
 #include "game/content/Said.h"
 
