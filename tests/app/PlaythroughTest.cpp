@@ -20,6 +20,7 @@ using apptest::Playthrough;
 using apptest::ReadFile;
 using apptest::ScratchDir;
 
+constexpr const char* kLanguageKey = "Persistence/language";
 /// An hour of play at most; the file's own "quit" ends the run long before.
 constexpr const char* kFrameBound = "216000";
 /// A small portrait window: the layout of a phone, drawn in a fraction of the time.
@@ -85,6 +86,41 @@ TEST_F(PlaythroughRun, AFreshGameGoesThroughAllThreeChaptersToTheEndAndKeepsTheU
     EXPECT_TRUE(Active(after, "Canvas/Levels/Soal Cerita Amir")) << "level 41 is on";
     EXPECT_EQ(LinesSaying("33333"), 0) << "nothing new to unlock";
     EXPECT_EQ(savefile::ReadSaveFile(data).Get(savefile::kBabOpenedKey), 4);
+}
+
+// An English-speaking player: the menu switched to English, the whole game played by the
+// English answers, then, on the next launch, the menu back to Indonesian with nothing lost.
+TEST_F(PlaythroughRun, AnEnglishPlayerFinishesTheGameAndSwitchesBackWithNothingLost) {
+    Playthrough whole(Wobblewit::Language::English);
+    whole.Step("wait 0.5");
+    whole.Step("tap Canvas/MenuUtama/Bahasa");
+    whole.ChooseChapter(1);
+    whole.SolveLevels(1, 61);
+    const std::string end = Play(whole, "whole-game-in-english");
+    EXPECT_TRUE(OnScene(end, "Menu")) << "the ending leads back to the menu";
+    EXPECT_NE(apptest::DumpLine(end, "Canvas/MenuUtama/Mainkan/Text").find("\"PLAY\""),
+              std::string::npos)
+        << apptest::DumpLine(end, "Canvas/MenuUtama/Mainkan/Text");
+    savefile::SaveFileState saved = savefile::ReadSaveFile(data);
+    EXPECT_EQ(saved.Get(savefile::kBabOpenedKey), 4);
+    EXPECT_EQ(saved.Get(kLanguageKey), 1) << "English is kept";
+
+    // The next launch speaks English at once; the player switches back.
+    Playthrough back;
+    back.Step("wait 0.5");
+    back.Step("tap Canvas/MenuUtama/Bahasa");
+    back.ChooseChapter(3);
+    const std::string after = Play(back, "back-to-indonesian");
+    ASSERT_TRUE(OnScene(after, "Main"));
+    EXPECT_TRUE(Active(after, "Canvas/Levels/Soal Cerita Amir")) << "chapter 3 is still open";
+    EXPECT_NE(apptest::DumpLine(after, "Canvas/UIView/Pause/Panel/Title").find("Jeda Dulu"),
+              std::string::npos)
+        << apptest::DumpLine(after, "Canvas/UIView/Pause/Panel/Title");
+    saved = savefile::ReadSaveFile(data);
+    EXPECT_EQ(saved.integrity, "ok");
+    EXPECT_EQ(saved.Get(savefile::kBabOpenedKey), 4);
+    EXPECT_EQ(saved.Get(savefile::kBantuanKey), 3);
+    EXPECT_EQ(saved.Get(kLanguageKey), 0) << "Indonesian is kept";
 }
 
 TEST_F(PlaythroughRun, LosingEveryLifeInChapterTwoStartsTheRunAgainAtLevel21) {
