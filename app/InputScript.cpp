@@ -198,7 +198,8 @@ InputScript ParseInputScript(std::string_view text) {
                 script.language = std::string(words[1]);
             else
                 script.errors.push_back("line " + std::to_string(lineNumber) + ": cannot read \"" +
-                                        Shown(line) + "\" (once, before the first step: "
+                                        Shown(line) +
+                                        "\" (once, before the first step: "
                                         "language id or language en)");
             continue;
         }

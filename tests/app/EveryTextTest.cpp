@@ -51,7 +51,9 @@ void StartLevel(GameHarness& h, int level) {
 void OpenMenu(GameHarness& h, const std::string& button, const std::string& screen) {
     h.Load("Menu");
     h.Seconds(0.5);
-    if (!button.empty()) EXPECT_TRUE(h.Tap("Canvas/MenuUtama/" + button));
+    if (!button.empty()) {
+        EXPECT_TRUE(h.Tap("Canvas/MenuUtama/" + button));
+    }
     h.Seconds(0.6);
     EXPECT_TRUE(h.IsActive(screen)) << screen << " did not open";
 }
@@ -98,9 +100,10 @@ std::vector<Screen> Screens() {
     screens.push_back({"MainMenu", [](GameHarness& h) { OpenMenu(h, "", "Canvas/MenuUtama"); }});
     screens.push_back(
         {"ChapterMenu", [](GameHarness& h) { OpenMenu(h, "Mainkan", "Canvas/PilihBab"); }});
-    screens.push_back({"ChannelMenu",
-                       [](GameHarness& h) { OpenMenu(h, "Youtube", "Canvas/ChannelYoutube"); }});
-    screens.push_back({"CreditMenu", [](GameHarness& h) { OpenMenu(h, "Credit", "Canvas/Credit"); }});
+    screens.push_back(
+        {"ChannelMenu", [](GameHarness& h) { OpenMenu(h, "Youtube", "Canvas/ChannelYoutube"); }});
+    screens.push_back(
+        {"CreditMenu", [](GameHarness& h) { OpenMenu(h, "Credit", "Canvas/Credit"); }});
     return screens;
 }
 
@@ -157,8 +160,9 @@ std::vector<std::string> WordsOf(const std::string& text) {
 /// wrapped at the box's width, then scaled to the size asked for.
 class TextRuler {
   public:
-    TextRuler() : fonts_(assets_, [this](const std::string& line) { log.push_back(line); }),
-                  painter_(fonts_) {}
+    TextRuler()
+        : fonts_(assets_, [this](const std::string& line) { log.push_back(line); }),
+          painter_(fonts_) {}
 
     /// What is wrong with the text in its box; "" when it keeps inside.
     std::string Problem(const platform::TextCommand& cmd, float screenHeight) {
@@ -276,12 +280,12 @@ TEST(EveryText, TheRulerSeesALabelPastItsBox) {
 /// Words that read the same in both languages: the names of people and games, the English
 /// words Indonesian players use as they are, and the look-alikes of "blank" on level 22's card.
 const std::set<std::string> kSameInBoth{
-    "asep",     "joko",       "amir",      "keny",    "tigor",    "bang",     "quell",
-    "dunmere",  "gorvish",    "brindle",   "vesk",    "wobblewit", "dovetide", "fernhollow",
-    "plumcrest", "level",     "menu",      "ok",      "id",       "en",       "wik",
-    "youtube",  "facebook",   "instagram", "download", "online",  "user",     "password",
-    "loading",  "back",       "pink",      "september", "hair",   "dryer",    "bzz",
-    "blank",    "bank",       "blenk",     "plank",   "black",    "blang",    "balnk"};
+    "asep",      "joko",     "amir",      "keny",      "tigor",     "bang",     "quell",
+    "dunmere",   "gorvish",  "brindle",   "vesk",      "wobblewit", "dovetide", "fernhollow",
+    "plumcrest", "level",    "menu",      "ok",        "id",        "en",       "wik",
+    "youtube",   "facebook", "instagram", "download",  "online",    "user",     "password",
+    "loading",   "back",     "pink",      "september", "hair",      "dryer",    "bzz",
+    "blank",     "bank",     "blenk",     "plank",     "black",     "blang",    "balnk"};
 
 /// The words of a text a reader would call Indonesian or English: runs of two letters or more
 /// not on the list above.

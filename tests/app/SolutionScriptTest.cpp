@@ -8,8 +8,8 @@
 #include "support/SolutionRows.h"
 
 #include <cstdio>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -38,10 +38,10 @@ TEST_P(SolutionScript, PlayedInTheProgramItEndsOnTheNextLevel) {
     const auto solution = solutions::ReadScript(n, false, language);
     if (!solution) GTEST_SKIP() << "level " << n << " has no solution script yet";
     ScratchDir dir;
-    const auto run = RunGame({"--level", std::to_string(n), "--input", solution->path, "--dump",
-                              dir / "dump.json", "--data-dir", dir / "data", "--frames",
-                              kFrameBound, "--size", kWindow, "--language",
-                              std::string(Wobblewit::CodeOf(language))});
+    const auto run =
+        RunGame({"--level", std::to_string(n), "--input", solution->path, "--dump",
+                 dir / "dump.json", "--data-dir", dir / "data", "--frames", kFrameBound, "--size",
+                 kWindow, "--language", std::string(Wobblewit::CodeOf(language))});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("step skipped"), std::string::npos) << run.output;
     const std::string dump = ReadFile(dir / "dump.json");

@@ -63,8 +63,9 @@ class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<L
         // A script says its language; one that says none plays in the player's, Indonesian.
         const bool english = script->path == solutions::ScriptPath(n(), wrong, Language::English);
         EXPECT_EQ(parsed.language, english ? "en" : "")
-            << script->path << (english ? " must begin \"language en\""
-                                        : " plays in the player's language and names none");
+            << script->path
+            << (english ? " must begin \"language en\""
+                        : " plays in the player's language and names none");
         Persistence::UseLanguageForRun(language());
         StartAt(n());
         return script;

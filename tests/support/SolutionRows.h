@@ -81,8 +81,8 @@ inline Expectations ReadExpectations(std::string_view text) {
 
 /// The solution (or, with `wrong`, the wrong answer) of a level; none when it has no file.
 /// In English, the English script where there is one, else the Indonesian one.
-inline std::optional<Script> ReadScript(int level, bool wrong,
-                                        Wobblewit::Language language = Wobblewit::Language::Indonesian) {
+inline std::optional<Script>
+ReadScript(int level, bool wrong, Wobblewit::Language language = Wobblewit::Language::Indonesian) {
     Script script{ScriptPath(level, wrong, language), {}, {}};
     std::ifstream file(script.path);
     if (!file && language == Wobblewit::Language::English) return ReadScript(level, wrong);
