@@ -19,7 +19,7 @@ inline constexpr Said kPlumcrest{"merak sombong keliling dunia",
 inline constexpr Said kDovetide{"merpati pengantar surat cinta",
                                 "a pigeon that carries love notes"};
 inline constexpr Said kFernhollow{"kebun jamur ajaib di hutan",
-                                  "a magic mushroom patch in the woods"};
+                                  "a fairy mushroom patch in the woods"};
 inline constexpr Said kMainSekarang{"Main Sekarang", "Play Now"};
 inline constexpr Said kDownload{"Download", "Download"};
 inline constexpr Said kMampir{"Mampir ke channel kami!", "Drop by our channel!"};
@@ -30,7 +30,7 @@ inline constexpr Said kKalah{"Yah, Kalah!", "Aww, You Lost!"};
 inline constexpr Said kNyawaAbis{"nyawa kamu abis, coba lagi yuk",
                                  "no lives left, give it another go"};
 inline constexpr Said kUlang{"Ulang", "Retry"};
-inline constexpr Said kBalik{"Balik", "Back"};
+inline constexpr Said kBalik{"Balik", "Menu"};
 inline constexpr Said kBecanda{"BECANDA DOANG!", "JUST KIDDING!"};
 
 // the pause panel; its "Lanjut" goes back into the level
@@ -43,7 +43,7 @@ inline constexpr Said kKeys{"Kiri / Kanan : miringin hape\n"
                             "Esc : tombol back",
                             "Left / Right : tilt the phone\n"
                             "Up : pour\n"
-                            "B : flip the phone\n"
+                            "B : turn the phone over\n"
                             "Space : shake the phone\n"
                             "Esc : back button"};
 inline constexpr Said kSantai{"santai dulu, levelnya nungguin", "chill, the level will wait"};

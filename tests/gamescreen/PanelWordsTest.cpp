@@ -25,7 +25,7 @@ const std::vector<Words> kWords = {
     {"Iklan/Youtube/Heading", "Mampir ke channel kami!", "Drop by our channel!"},
     {"Lose/Panel/Title", "Yah, Kalah!", "Aww, You Lost!"},
     {"Lose/Panel/Ulang/Text", "Ulang", "Retry"},
-    {"Lose/Panel/Balik/Text", "Balik", "Back"},
+    {"Lose/Panel/Balik/Text", "Balik", "Menu"},
     {"Becanda/Panel/Text", "BECANDA DOANG!", "JUST KIDDING!"},
     {"Pause/Panel/Title", "Jeda Dulu", "Paused"},
     {"Pause/Panel/KeysTitle", "Main di komputer?", "Playing on a computer?"},

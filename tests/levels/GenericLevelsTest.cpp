@@ -29,7 +29,7 @@ const Puzzle kPuzzles[] = {
     {6, {"5", "5"}, {"2", "2"}, {"5", "5"}},
     {11, {"2", "2"}, {"3", "3"}, {"2", "2"}},
     {12, {"6", "6"}, {"10", "10"}, {"6", "6"}},
-    {13, {"udah inget", "got it"}, {}, {"lewatin aja", "\"got it\""}},
+    {13, {"udah inget", "noted"}, {}, {"lewatin aja", "\"noted\""}},
     {14, {"14", "14"}, {"13", "13"}, {"14", "14"}},
     {23, {"udah hafal", "memorized"}, {}, {"lewatin aja", "\"memorized\""}},
     {37, {"hijau", "green"}, {"merah", "red"}, {"hijau", "green"}},
@@ -43,7 +43,7 @@ const Puzzle kPuzzles[] = {
      {"quell dunmere", "quell dunmere"}},
     {55, {"renang aja", "just swim"}, {"naik perahu", "take a boat"}, {"renang aja", "just swim"}},
     {56, {"sama aja", "the same"}, {"batu", "rock"}, {"sama aja", "the same"}},
-    {58, {"handuk", "towel"}, {"hair dryer", "hair dryer"}, {"handuk", "towel"}},
+    {58, {"handuk", "a towel"}, {"hair dryer", "a hair dryer"}, {"handuk", "towel"}},
     {59, {"3", "3"}, {"2", "2"}, {"3", "3"}},
 };
 

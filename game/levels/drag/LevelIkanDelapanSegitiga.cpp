@@ -150,7 +150,7 @@ void BuildIkanDelapanSegitiga(engine::GameObject& level) {
     // the three boxes
     {
         Box(board, "KotakIkan", kPairs[0], {"ikan", "fish"}, "🐟");
-        Box(board, "KotakDelapan", kPairs[1], {"angka 8", "an 8"});
+        Box(board, "KotakDelapan", kPairs[1], {"angka 8", "number 8"});
         Box(board, "KotakSegitiga", kPairs[2], {"segitiga", "triangle"}, "🔺");
     }
 

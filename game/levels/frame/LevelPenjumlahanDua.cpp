@@ -93,7 +93,7 @@ void BuildPenjumlahanDua(engine::GameObject& level) {
     auto& dua = level.AddComponent<LevelPenjumlahanDua>();
     engine::GameObject& area = LevelUi::PlayArea(level);
     LevelUi::Question(area, Say({"penjumlahan dua angka\nyang paling gampang sedunia",
-                                 "a sum of two numbers\nthe easiest in the world"}));
+                                 "the easiest sum\nin the whole world"}));
 
     // the sum, on a card
     {

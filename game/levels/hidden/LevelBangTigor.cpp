@@ -78,7 +78,7 @@ void BuildBangTigor(engine::GameObject& level) {
             &LevelUi::Question(area, Say({"jatuhkan bang tigor!", "knock bang tigor down!"}))
                  .gameObject();
         tigor.bangkeGmb = &LevelUi::Question(area, Say({"bang tigor tepar\nkayak bangke 🤣",
-                                                        "bang tigor's out cold\nlike a log 🤣"}))
+                                                        "bang tigor's down,\nout like a light 🤣"}))
                                .gameObject();
         tigor.bangkeGmb->SetName("Bangke");
     }
