@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "game/content/Said.h"
 #include "game/progression/LevelCatalogue.h"
 
 #include <charconv>
@@ -54,10 +55,8 @@ const std::map<std::string, ValueOption>& ValueOptions() {
          [](const std::string& v, Options& o) { return !(o.screenshot = v).empty(); }},
         {"--input", [](const std::string& v, Options& o) { return !(o.inputScript = v).empty(); }},
         {"--dump", [](const std::string& v, Options& o) { return !(o.dump = v).empty(); }},
-        {"--language",
-         [](const std::string& v, Options& o) {
-             return (v == "id" || v == "en") && (o.language = v, true);
-         }},
+        {"--language", [](const std::string& v,
+                          Options& o) { return LanguageCoded(v) && (o.language = v, true); }},
         {"--ads",
          [](const std::string& v, Options& o) {
              auto fill = platform::ads::AdFill::Parse(v);

@@ -29,10 +29,9 @@ std::unique_ptr<engine::Engine> StartGame(const platform::Platform& platform,
     auto engine = std::make_unique<engine::Engine>(platform, start.seed);
     // Read by the game scene as it starts: the run begins at that level.
     LaunchSettings::startLevel = start.level;
-    if (!start.language.empty()) {
-        const Language language = start.language == "en" ? Language::English : Language::Indonesian;
-        Persistence::UseLanguageForRun(language);
-        engine->Log("language: this run speaks " + std::string(CodeOf(language)));
+    if (const std::optional<Language> language = LanguageCoded(start.language)) {
+        Persistence::UseLanguageForRun(*language);
+        engine->Log("language: this run speaks " + std::string(CodeOf(*language)));
     }
     const std::string first = FirstScene(start, *engine);
     engine->LoadSceneNow(first);

@@ -1,5 +1,7 @@
 #include "InputScript.h"
 
+#include "game/content/Said.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -193,8 +195,8 @@ InputScript ParseInputScript(std::string_view text) {
         step.line = lineNumber;
         // The game's texts are built as it starts: a language is said before any step.
         if (words[0] == "language") {
-            if (words.size() == 2 && (words[1] == "id" || words[1] == "en") &&
-                script.steps.empty() && script.language.empty())
+            if (words.size() == 2 && LanguageCoded(words[1]) && script.steps.empty() &&
+                script.language.empty())
                 script.language = std::string(words[1]);
             else
                 script.errors.push_back("line " + std::to_string(lineNumber) + ": cannot read \"" +

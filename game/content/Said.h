@@ -3,6 +3,7 @@
 // The languages the game speaks, and a text said in each of them: the two forms stand side by
 // side wherever the text is written, so a text without its English form does not compile.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ enum class Language : int { Indonesian = 0, English = 1 };
 /// The short code a player or a script names a language by ("id", "en").
 constexpr std::string_view CodeOf(Language language) {
     return language == Language::English ? "en" : "id";
+}
+
+/// The language a code names; none for a code the game does not speak.
+constexpr std::optional<Language> LanguageCoded(std::string_view code) {
+    if (code == "id") return Language::Indonesian;
+    if (code == "en") return Language::English;
+    return std::nullopt;
 }
 
 /// One text in both languages. Both forms are given, or neither (no text at all).

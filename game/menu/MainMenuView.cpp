@@ -7,6 +7,7 @@
 #include "game/progression/Persistence.h"
 #include "game/progression/Say.h"
 #include "game/widgets/ChangingImages.h"
+#include "game/widgets/SpokenText.h"
 
 #include <algorithm>
 #include <string>
@@ -65,17 +66,15 @@ void MainMenuView::ChangeMenu(const std::string& menu) {
 }
 
 // The unlocked chapter is read once: the menu is built afresh on every visit, and it only
-// changes during play. The language changes here, on the menu: the progress lines follow it.
+// changes during play. The language changes here, on the menu: the progress lines speak it.
 void MainMenuView::Start() {
     ChangeMenu("menu utama");
     Bind(Persistence::soundState.Subscribe([this](bool on) { ShowSound(on); }));
-    babOpened_ = Persistence::babOpened.Value();
-    GateChapters(babOpened_);
-    Bind(Persistence::language.Subscribe([this](Language spoken) {
-        ShowLanguage(spoken);
-        ShowProgress(babOpened_);
-    }));
-    Show(iklanPilihBab, babOpened_ >= kAdvertFromChapter);
+    const int babOpened = Persistence::babOpened.Value();
+    GateChapters(babOpened);
+    ShowProgress(babOpened);
+    Bind(Persistence::language.Subscribe([this](Language spoken) { ShowLanguage(spoken); }));
+    Show(iklanPilihBab, babOpened >= kAdvertFromChapter);
     ShowInstallOffer(engine::Application::installOffer());
 }
 
@@ -96,10 +95,14 @@ void MainMenuView::ShowProgress(int babOpened) {
     for (int n = 1; n <= kLastGatedChapter; ++n) {
         const auto at = static_cast<size_t>(n - 1);
         const bool locked = n > std::max(1, babOpened);
-        if (engine::Text* status = babStatusTxt[at])
-            status->text = n < babOpened ? Say(MenuTexts::kSelesai)
-                           : locked ? Filled(Say(MenuTexts::kSelesaikanDulu), std::to_string(n - 1))
-                                    : Say(MenuTexts::kAyoMain);
+        if (engine::Text* status = babStatusTxt[at]) {
+            if (n < babOpened)
+                SpokenText::On(*status, MenuTexts::kSelesai);
+            else if (locked)
+                SpokenText::On(*status, MenuTexts::kSelesaikanDulu, std::to_string(n - 1));
+            else
+                SpokenText::On(*status, MenuTexts::kAyoMain);
+        }
         Show(babGembokGmb[at], locked);
     }
     Show(tipGmb, !(tungguUpdate && tungguUpdate->activeSelf()));

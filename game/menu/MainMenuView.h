@@ -83,7 +83,6 @@ class MainMenuView : public engine::Behaviour {
     void ShowProgress(int babOpened);
 
     platform::InstallOffer shownOffer_ = platform::InstallOffer::None;
-    int babOpened_ = 1;
 };
 
 } // namespace Wobblewit

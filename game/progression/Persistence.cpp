@@ -64,7 +64,6 @@ void Persistence::LoadLanguage() {
     }
     engine::Debug::Log("Persistence: the stored language " + std::to_string(stored) +
                        " is not one the game speaks; playing in Indonesian");
-    language.ResetSilently(Language::Indonesian);
 }
 
 void Persistence::UseLanguageForRun(Language chosen) {
@@ -129,6 +128,7 @@ void Persistence::SaveLanguage() {
     if (meanwhile.active()) languageChosenMeanwhile = true;
     if (platform::Storage* store = Store())
         store->SaveInt(languageKey, static_cast<int>(language.Value()));
+    CatchUp();
 }
 void Persistence::SaveBantuan() {
     meanwhile.NoteBantuan(bantuan.Value());

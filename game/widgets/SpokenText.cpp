@@ -25,10 +25,6 @@ void SpokenText::Speak(Said said, std::string value) {
     Show(Persistence::language.Value());
 }
 
-void SpokenText::OnEnable() {
-    Show(Persistence::language.Value());
-}
-
 void SpokenText::Show(Language language) {
     if (label_) label_->text = Filled(said_.In(language), value_);
 }

@@ -21,9 +21,6 @@ class SpokenText : public engine::Behaviour {
     /// Says something else from now on.
     void Speak(Said said, std::string value = {});
 
-  protected:
-    void OnEnable() override;
-
   private:
     void Show(Language language);
 

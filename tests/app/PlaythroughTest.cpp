@@ -20,7 +20,6 @@ using apptest::Playthrough;
 using apptest::ReadFile;
 using apptest::ScratchDir;
 
-constexpr const char* kLanguageKey = "Persistence/language";
 /// An hour of play at most; the file's own "quit" ends the run long before.
 constexpr const char* kFrameBound = "216000";
 /// A small portrait window: the layout of a phone, drawn in a fraction of the time.
@@ -103,7 +102,7 @@ TEST_F(PlaythroughRun, AnEnglishPlayerFinishesTheGameAndSwitchesBackWithNothingL
         << apptest::DumpLine(end, "Canvas/MenuUtama/Mainkan/Text");
     savefile::SaveFileState saved = savefile::ReadSaveFile(data);
     EXPECT_EQ(saved.Get(savefile::kBabOpenedKey), 4);
-    EXPECT_EQ(saved.Get(kLanguageKey), 1) << "English is kept";
+    EXPECT_EQ(saved.Get(savefile::kLanguageKey), 1) << "English is kept";
 
     // The next launch speaks English at once; the player switches back.
     Playthrough back;
@@ -120,7 +119,7 @@ TEST_F(PlaythroughRun, AnEnglishPlayerFinishesTheGameAndSwitchesBackWithNothingL
     EXPECT_EQ(saved.integrity, "ok");
     EXPECT_EQ(saved.Get(savefile::kBabOpenedKey), 4);
     EXPECT_EQ(saved.Get(savefile::kBantuanKey), 3);
-    EXPECT_EQ(saved.Get(kLanguageKey), 0) << "Indonesian is kept";
+    EXPECT_EQ(saved.Get(savefile::kLanguageKey), 0) << "Indonesian is kept";
 }
 
 TEST_F(PlaythroughRun, LosingEveryLifeInChapterTwoStartsTheRunAgainAtLevel21) {

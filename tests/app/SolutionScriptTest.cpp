@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -38,11 +40,17 @@ TEST_P(SolutionScript, PlayedInTheProgramItEndsOnTheNextLevel) {
     const auto solution = solutions::ReadScript(n, false, language);
     if (!solution) GTEST_SKIP() << "level " << n << " has no solution script yet";
     ScratchDir dir;
-    const auto run =
-        RunGame({"--level", std::to_string(n), "--input", solution->path, "--dump",
-                 dir / "dump.json", "--data-dir", dir / "data", "--frames", kFrameBound, "--size",
-                 kWindow, "--language", std::string(Wobblewit::CodeOf(language))});
+    std::vector<std::string> args{"--level",  std::to_string(n), "--input",    solution->path,
+                                  "--dump",   dir / "dump.json", "--data-dir", dir / "data",
+                                  "--frames", kFrameBound,       "--size",     kWindow};
+    // An English script says its language itself; the others are played in English when asked.
+    const bool english = language == Wobblewit::Language::English;
+    if (english && solution->path != solutions::ScriptPath(n, false, language))
+        args.insert(args.end(), {"--language", "en"});
+    const auto run = RunGame(args);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("language: this run speaks en") != std::string::npos, english)
+        << run.output;
     EXPECT_EQ(run.output.find("step skipped"), std::string::npos) << run.output;
     const std::string dump = ReadFile(dir / "dump.json");
     if (solution->expect.endsOnMenu) {

@@ -30,5 +30,6 @@ std::vector<std::string> PrepareSaveFile(const std::string& dataDir, int babOpen
 
 inline constexpr const char* kBabOpenedKey = "Persistence/babOpened";
 inline constexpr const char* kBantuanKey = "Persistence/bantuan";
+inline constexpr const char* kLanguageKey = "Persistence/language";
 
 } // namespace savefile

@@ -1,7 +1,7 @@
 #include "LevelSalahLevel.h"
 
-#include "game/content/LevelLabelText.h"
 #include "engine/Engine.h"
+#include "game/content/LevelLabelText.h"
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/menu/MainMenuPresenter.h"

@@ -8,7 +8,6 @@
 // Play-area units: the area is 1080 x 1300 canvas units, its origin at its centre; y = +560
 // is the question's line, y = -500 the bottom row of buttons.
 
-#include "game/progression/Say.h"
 #include "game/scenes/UiFactory.h"
 
 #include <string>
@@ -76,9 +75,7 @@ std::vector<engine::Image*> PictureRow(engine::GameObject& area,
 engine::Image& Stroke(engine::GameObject& parent, const std::string& name, base::Vec2 from,
                       base::Vec2 to, float thickness, base::Color color);
 
-/// The big green accept button of a level ("Lanjut", in English "Next", by default), at the
-/// bottom of the area.
-engine::Button& AcceptButton(engine::GameObject& area, std::string label = Say({"Lanjut", "Next"}),
-                             float y = -520);
+/// The big green accept button of a level, at the bottom of the area.
+engine::Button& AcceptButton(engine::GameObject& area, std::string label, float y = -520);
 
 } // namespace Wobblewit::LevelUi

@@ -40,10 +40,6 @@ void LevelTanggalJadian::NextChat() {
     }
     PlayBubble();
     chats[static_cast<std::size_t>(chatCount)]->SetActive(true);
-    static constexpr Question kDay{
-        {{"Tgl 30 kan", "The 30th?"}, {"Tgl 31", "The 31st"}, {"Lupa sih", "I forgot"}}, 1};
-    static constexpr Question kMonth{
-        {{"April", "April"}, {"September", "September"}, {"Juli", "July"}}, 2};
     if (chatCount == kFirstQuestionAfter)
         WaitThen(kChatStep, [this] { Ask(kDay); });
     else if (chatCount == kSecondQuestionAfter)
@@ -163,7 +159,10 @@ void AnswerPanel(LevelTanggalJadian& jadian, engine::GameObject& phone) {
     engine::GameObject& row = Ui::Node(panel, "Pilihan", {0, -35}, {1080, 200});
     row.transform().localScale = {0.88f, 0.88f, 1};
     const std::vector<engine::Button*> buttons = LevelUi::Options(
-        row, {Say({"Tgl 30 kan", "The 30th?"}), "September", Say({"Lupa sih", "I forgot"})}, 0);
+        row,
+        {Say(LevelTanggalJadian::kDay.options[0]), Say(LevelTanggalJadian::kMonth.options[1]),
+         Say(LevelTanggalJadian::kDay.options[2])},
+        0);
     float fontSize = 1000;
     for (engine::Button* button : buttons) {
         auto* label = button->gameObject().Find("Text")->GetComponent<engine::Text>();

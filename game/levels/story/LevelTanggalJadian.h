@@ -14,6 +14,17 @@ namespace Wobblewit {
 /// The chat says the day; the month is the only one offered that has a 31st.
 class LevelTanggalJadian : public Level {
   public:
+    struct Question {
+        Said options[3];
+        int rightAnswer;
+    };
+    /// The two questions: the day the chat names, then the month that has it; the answer
+    /// buttons are sized for the longest words they get.
+    static constexpr Question kDay{
+        {{"Tgl 30 kan", "The 30th?"}, {"Tgl 31", "The 31st"}, {"Lupa sih", "I forgot"}}, 1};
+    static constexpr Question kMonth{
+        {{"April", "April"}, {"September", "September"}, {"Juli", "July"}}, 2};
+
     /// The chat bubbles in the order they appear; at least seven.
     std::vector<engine::GameObject*> chats;
     /// The panel of answers.
@@ -26,11 +37,6 @@ class LevelTanggalJadian : public Level {
     void OnEnable() override;
 
   private:
-    struct Question {
-        Said options[3];
-        int rightAnswer;
-    };
-
     void NextChat();
     void Ask(const Question& question);
     void Answer(int option);

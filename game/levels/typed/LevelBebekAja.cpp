@@ -2,7 +2,6 @@
 
 #include "game/levels/LevelRegistry.h"
 #include "game/levels/kit/LevelFactory.h"
-#include "game/progression/Persistence.h"
 #include "game/progression/Say.h"
 #include "game/widgets/WidgetFactory.h"
 
@@ -100,7 +99,7 @@ void Slots(engine::GameObject& area, LevelBebekAja& bebek) {
 
 void BuildBebekAja(engine::GameObject& level) {
     auto& bebek = level.AddComponent<LevelBebekAja>();
-    bebek.rightWord = kRightWord.In(Persistence::language.Value());
+    bebek.rightWord = SaidNow(kRightWord);
     engine::GameObject& area = LevelUi::PlayArea(level);
     LevelUi::Question(area, Say({"katanya dia angsa.\naslinya hewan apa?",
                                  "they say it's a swan.\nwhat animal is it really?"}));

@@ -11,7 +11,6 @@
 #include "game/levels/kit/PlayOnEnable.h"
 #include "game/levels/kit/TextAnswer.h"
 #include "game/progression/LevelCatalogue.h"
-#include "game/progression/Persistence.h"
 #include "game/progression/Say.h"
 
 #include <string>
@@ -138,7 +137,7 @@ void AddWhisper(engine::GameObject& level) {
 void BuildPuzzle(engine::GameObject& level, const TypedPuzzle& puzzle) {
     if (puzzle.whisper) AddWhisper(level);
     auto& typed = level.AddComponent<LevelTypedAnswer>();
-    typed.answer = puzzle.answer.In(Persistence::language.Value());
+    typed.answer = SaidNow(puzzle.answer);
     typed.tapSound = puzzle.tapSound;
 
     engine::GameObject& area = LevelUi::PlayArea(level);
