@@ -2,6 +2,7 @@
 
 #include "game/content/Links.h"
 #include "game/levels/kit/Characters.h"
+#include "game/levels/kit/ColourWords.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/Say.h"
 
@@ -34,11 +35,11 @@ struct Ranger {
     base::Color suit;
     const char* face;
 };
-constexpr std::array<Ranger, 5> kRangers{{{"merah", {"merah", "red"}, Palette::Red, "👨"},
-                                          {"biru", {"biru", "blue"}, Palette::Blue, "👩"},
-                                          {"hijau", {"hijau", "green"}, Palette::Green, "👨"},
-                                          {"kuning", {"kuning", "yellow"}, Palette::Yellow, "👩"},
-                                          {"pink", {"pink", "pink"}, Palette::Pink, "👨"}}};
+constexpr std::array<Ranger, 5> kRangers{{{"merah", ColourWords::kRed, Palette::Red, "👨"},
+                                          {"biru", ColourWords::kBlue, Palette::Blue, "👩"},
+                                          {"hijau", ColourWords::kGreen, Palette::Green, "👨"},
+                                          {"kuning", ColourWords::kYellow, Palette::Yellow, "👩"},
+                                          {"pink", ColourWords::kPink, Palette::Pink, "👨"}}};
 constexpr float kRangerStep = 190;
 constexpr float kGroundY = -150;
 constexpr float kFootToCentre = 135; ///< from a ranger's feet to the centre of its node

@@ -5,6 +5,7 @@
 #include "GenericLevelPictures.h"
 #include "LevelSkip.h"
 #include "game/levels/LevelRegistry.h"
+#include "game/levels/kit/ColourWords.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/levels/kit/LevelFourOption.h"
 #include "game/progression/LevelCatalogue.h"
@@ -35,9 +36,9 @@ struct GenericPuzzle {
     bool oneColour = false;
 };
 
-constexpr std::array<Said, 6> kRangerColours{Said{"merah", "red"},   Said{"biru", "blue"},
-                                             Said{"hijau", "green"}, Said{"kuning", "yellow"},
-                                             Said{"pink", "pink"},   Said{"gak ada", "none"}};
+constexpr std::array<Said, 6> kRangerColours{ColourWords::kRed,   ColourWords::kBlue,
+                                             ColourWords::kGreen, ColourWords::kYellow,
+                                             ColourWords::kPink,  Said{"gak ada", "none"}};
 
 // The English wording keeps each trick: "spot" counts a die's spots as eyes, the riddle and
 // the computer's mouse work in English as they are, the names stay names.

@@ -1,6 +1,7 @@
 #include "LevelWarnaUrutanBelakang.h"
 
 #include "game/levels/LevelRegistry.h"
+#include "game/levels/kit/ColourWords.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/Say.h"
 
@@ -32,9 +33,8 @@ struct Arrangement {
     std::array<Said, 6> words;
 };
 
-// The colour words in both languages.
-constexpr Said kRed{"merah", "red"}, kBlack{"hitam", "black"}, kPurple{"ungu", "purple"},
-    kYellow{"kuning", "yellow"}, kGreen{"hijau", "green"}, kBlue{"biru", "blue"};
+using ColourWords::kBlack, ColourWords::kBlue, ColourWords::kGreen, ColourWords::kPurple,
+    ColourWords::kRed, ColourWords::kYellow;
 
 // Arrangement k is shown at stage k; only the first shows every word in its own colour.
 constexpr std::array<Arrangement, kStages> kArrangements{{

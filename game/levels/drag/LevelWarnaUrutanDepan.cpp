@@ -1,6 +1,7 @@
 #include "LevelWarnaUrutanDepan.h"
 
 #include "game/levels/LevelRegistry.h"
+#include "game/levels/kit/ColourWords.h"
 #include "game/levels/kit/DragBoard.h"
 #include "game/levels/kit/LevelFactory.h"
 #include "game/progression/Say.h"
@@ -107,13 +108,13 @@ void BuildWarnaUrutanDepan(engine::GameObject& level) {
 
     // red and blue on top; yellow hidden under green
     {
-        warna.redBtn = &Ui::Button(board, "Merah", Say({"merah", "red"}), {-420, 620}, kColourSize,
+        warna.redBtn = &Ui::Button(board, "Merah", Say(ColourWords::kRed), {-420, 620}, kColourSize,
                                    Art::Palette::Red);
-        warna.blueBtn = &Ui::Button(board, "Biru", Say({"biru", "blue"}), {420, 620}, kColourSize,
+        warna.blueBtn = &Ui::Button(board, "Biru", Say(ColourWords::kBlue), {420, 620}, kColourSize,
                                     Art::Palette::Blue);
-        warna.yellowBtn = &Ui::Button(board, "Kuning", Say({"kuning", "yellow"}), kGreenHome,
+        warna.yellowBtn = &Ui::Button(board, "Kuning", Say(ColourWords::kYellow), kGreenHome,
                                       kColourSize, Art::Palette::Yellow);
-        warna.greenBtn = &Ui::Button(board, "Hijau", Say({"hijau", "green"}), kGreenHome,
+        warna.greenBtn = &Ui::Button(board, "Hijau", Say(ColourWords::kGreen), kGreenHome,
                                      kColourSize, Art::Palette::Green);
         MakeDraggable(warna.greenBtn->gameObject());
         warna.green = &warna.greenBtn->transform();
