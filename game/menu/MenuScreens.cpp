@@ -61,6 +61,12 @@ engine::Button& Speaking(engine::Button& button, Said said, const char* child = 
     return button;
 }
 
+/// A button whose label speaks `said`.
+engine::Button& SpeakingButton(engine::GameObject& parent, std::string name, Said said,
+                               base::Vec2 position, base::Vec2 size, base::Color color) {
+    return Speaking(Ui::Button(parent, std::move(name), "", position, size, color), said);
+}
+
 void HangFromEdge(engine::GameObject& object, EdgeAnchor::Edge edge, float canvasY) {
     auto& anchor = object.AddComponent<EdgeAnchor>();
     anchor.edge = edge;
@@ -98,8 +104,7 @@ void BuildSoundButton(engine::GameObject& screen, MainMenuView& view) {
 // on an iPhone, which has no such prompt, one line at the foot of the screen on how to do it.
 void BuildInstallOffer(engine::GameObject& screen, MainMenuView& view) {
     engine::Button& pasang =
-        Speaking(Ui::Button(screen, "Pasang", Say(Texts::kPasang), {-280, 830}, {440, 120}, Green),
-                 Texts::kPasang);
+        SpeakingButton(screen, "Pasang", Texts::kPasang, {-280, 830}, {440, 120}, Green);
     if (engine::GameObject* label = pasang.gameObject().Find("Text")) {
         label->transform().sizeDelta = {310, 90};
         label->transform().SetAnchoredPosition({42, 4});
@@ -118,8 +123,8 @@ void BuildInstallOffer(engine::GameObject& screen, MainMenuView& view) {
 // One of the main screen's four small doors, in the row under the play button.
 engine::Button& DoorButton(engine::GameObject& screen, std::string name, std::string_view glyph,
                            Said caption, float x, base::Color color) {
-    return Speaking(MenuUi::CaptionedIconButton(screen, std::move(name), glyph, Say(caption),
-                                                {x, -450}, kIconDiameter, color),
+    return Speaking(MenuUi::CaptionedIconButton(screen, std::move(name), glyph, "", {x, -450},
+                                                kIconDiameter, color),
                     caption, "Caption");
 }
 
@@ -147,15 +152,13 @@ void BuildMainScreen(engine::GameObject& canvas, MainMenuView& view) {
     MenuUi::WobblyEmoji(screen, "Exclamation", "❗", {300, 40}, 110);
     // play, the four small doors and the way out
     view.mainkanBtn =
-        &Speaking(Ui::Button(screen, "Mainkan", Say(Texts::kMainkan), {0, -200}, {620, 190}, Green),
-                  Texts::kMainkan);
+        &SpeakingButton(screen, "Mainkan", Texts::kMainkan, {0, -200}, {620, 190}, Green);
     view.creditBtn = &DoorButton(screen, "Credit", "📜", Texts::kKredit, -375, Blue);
     view.ratingBtn = &DoorButton(screen, "Rating", "⭐", Texts::kBeriNilai, -125, Yellow);
     view.moreGamesBtn = &DoorButton(screen, "MoreGames", "🎮", Texts::kGameLain, 125, Pink);
     view.youtubeBtn = &DoorButton(screen, "Youtube", "📺", Texts::kYoutube, 375, Red);
     view.keluarBtn =
-        &Speaking(Ui::Button(screen, "Keluar", Say(Texts::kKeluar), {0, -730}, {420, 140}, Orange),
-                  Texts::kKeluar);
+        &SpeakingButton(screen, "Keluar", Texts::kKeluar, {0, -730}, {420, 140}, Orange);
     BuildSoundButton(screen, view);
     BuildLanguageButton(screen, view);
     BuildInstallOffer(screen, view);
@@ -219,8 +222,7 @@ engine::Button& ChannelCard(engine::GameObject& screen, std::string name, std::s
     MenuUi::WobblyEmoji(card, "Icon", "📺", {-270, 0}, 220);
     Line(card, "Channel", std::move(channel), {120, 100}, 560, 84, Art::BoldFont());
     SpokenLine(card, "Creator", Texts::kOleh, {120, 20}, 560, 44, creator);
-    return Speaking(Ui::Button(card, "Tonton", Say(Texts::kTonton), {120, -100}, {360, 130}, Red),
-                    Texts::kTonton);
+    return SpeakingButton(card, "Tonton", Texts::kTonton, {120, -100}, {360, 130}, Red);
 }
 
 struct CreatorButtons {
