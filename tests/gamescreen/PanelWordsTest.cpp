@@ -1,6 +1,7 @@
 // The game screen's own words, built as play starts in the language the game speaks.
 
 #include "GameScreenFixture.h"
+#include "support/Languages.h"
 
 #include <string>
 #include <vector>
@@ -62,9 +63,8 @@ TEST_P(PanelWordsTest, EveryPanelSpeaksTheLanguageOfTheRun) {
               0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScreen, PanelWordsTest,
-                         ::testing::Values(Language::Indonesian, Language::English),
-                         [](const auto& p) { return std::string(CodeOf(p.param)); });
+INSTANTIATE_TEST_SUITE_P(GameScreen, PanelWordsTest, harness::BothLanguages(),
+                         [](const auto& p) { return harness::LanguageName(p.param); });
 
 } // namespace
 } // namespace gamescreen_test

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/content/Links.h"
 #include "game/levels/kit/LevelFourOption.h"
+#include "support/Languages.h"
 
 #include <optional>
 #include <tuple>
@@ -72,8 +73,7 @@ using PuzzleInLanguage = std::tuple<Puzzle, Language>;
 
 std::string PuzzleInLanguageName(const ::testing::TestParamInfo<PuzzleInLanguage>& row) {
     const Language language = std::get<1>(row.param);
-    return "Level" + std::to_string(std::get<0>(row.param).level) +
-           (language == Language::English ? "English" : "Indonesian");
+    return "Level" + std::to_string(std::get<0>(row.param).level) + harness::LanguageName(language);
 }
 
 class GenericLevel : public GenericLevelTest,
@@ -146,8 +146,7 @@ TEST_P(GenericLevel, TheHintNamesTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, GenericLevel,
                          ::testing::Combine(::testing::ValuesIn(kPuzzles),
-                                            ::testing::Values(Language::Indonesian,
-                                                              Language::English)),
+                                            harness::BothLanguages()),
                          PuzzleInLanguageName);
 
 using GenericLevelEdges = GenericLevelTest;

@@ -8,6 +8,7 @@
 #include "TapLevelFixture.h"
 #include "app/InputScript.h"
 #include "game/levels/LevelRegistry.h"
+#include "support/Languages.h"
 #include "support/ScriptPlayer.h"
 #include "support/SolutionRows.h"
 
@@ -27,8 +28,7 @@ using LevelInLanguage = std::tuple<int, Language>;
 
 std::string LevelInLanguageName(const ::testing::TestParamInfo<LevelInLanguage>& row) {
     const auto [level, language] = row.param;
-    return LevelTestName({level, row.index}) +
-           (language == Language::English ? "English" : "Indonesian");
+    return LevelTestName({level, row.index}) + harness::LanguageName(language);
 }
 
 class LevelAnswers : public TapLevelTest, public ::testing::WithParamInterface<LevelInLanguage> {
@@ -160,8 +160,7 @@ TEST_P(LevelAnswers, LeftAndEnteredAgainTheLevelIsSolvedTheSameWay) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAnswers,
                          ::testing::Combine(::testing::Range(1, kPlayableLevelCount + 1),
-                                            ::testing::Values(Language::Indonesian,
-                                                              Language::English)),
+                                            harness::BothLanguages()),
                          LevelInLanguageName);
 
 } // namespace

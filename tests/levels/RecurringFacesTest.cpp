@@ -5,6 +5,7 @@
 
 #include "TapLevelFixture.h"
 #include "engine/ui/Graphic.h"
+#include "support/Languages.h"
 
 #include <map>
 #include <set>
@@ -68,11 +69,8 @@ TEST_P(RecurringFacesInLanguage, EachPersonHasOneFaceOfTheirOwnAndTheirNameCardW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RecurringFacesInLanguage,
-                         ::testing::Values(Language::Indonesian, Language::English),
-                         [](const auto& row) {
-                             return row.param == Language::English ? "English" : "Indonesian";
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, RecurringFacesInLanguage, harness::BothLanguages(),
+                         [](const auto& row) { return harness::LanguageName(row.param); });
 
 } // namespace
 } // namespace levels_test

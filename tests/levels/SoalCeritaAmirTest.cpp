@@ -4,6 +4,7 @@
 
 #include "TapLevelFixture.h"
 #include "engine/ui/Graphic.h"
+#include "support/Languages.h"
 
 #include <cctype>
 #include <string>
@@ -48,10 +49,9 @@ TEST_P(SoalCeritaAmirStory, TheStoryNamesJokoForTheQuestionOfLevel48) {
     EXPECT_EQ(h.TextOf(In(kAmir, "Play/Gambar/NamaJoko/Text")), "Joko");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SoalCeritaAmirStory,
-                         ::testing::Values(Language::Indonesian, Language::English),
+INSTANTIATE_TEST_SUITE_P(Languages, SoalCeritaAmirStory, harness::BothLanguages(),
                          [](const ::testing::TestParamInfo<Language>& row) {
-                             return row.param == Language::English ? "English" : "Indonesian";
+                             return harness::LanguageName(row.param);
                          });
 
 TEST_F(SoalCeritaAmir, DoingNothingCountsDownBlinksAndWinsAfterElevenSeconds) {

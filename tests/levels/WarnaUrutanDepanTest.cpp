@@ -4,6 +4,7 @@
 #include "DragLevelFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "support/Languages.h"
 
 #include <algorithm>
 #include <string>
@@ -131,9 +132,8 @@ TEST_P(WarnaUrutanDepanInLanguage, TheButtonsReadTheColoursTheQuestionNamesInIts
     EXPECT_EQ(manager().health, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WarnaUrutanDepanInLanguage,
-                         ::testing::Values(Language::Indonesian, Language::English),
-                         [](const auto& row) { return std::string(CodeOf(row.param)); });
+INSTANTIATE_TEST_SUITE_P(Languages, WarnaUrutanDepanInLanguage, harness::BothLanguages(),
+                         [](const auto& row) { return harness::LanguageName(row.param); });
 
 struct AsideDrop {
     const char* where;
