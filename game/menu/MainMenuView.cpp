@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "game/content/Art.h"
 #include "game/progression/Persistence.h"
-#include "game/progression/Say.h"
 #include "game/widgets/ChangingImages.h"
 #include "game/widgets/SpokenText.h"
 

@@ -5,6 +5,7 @@
 
 #include "RunProgram.h"
 #include "game/progression/LevelCatalogue.h"
+#include "support/Languages.h"
 #include "support/SolutionRows.h"
 
 #include <cstdio>

@@ -1,11 +1,20 @@
 #pragma once
 
-// The two languages a test plays in, and their names in the tests' names.
+// The two languages a test plays in, their names in the tests' names, and how a test's
+// failure lines print one.
 
 #include "game/content/Said.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+
+namespace Wobblewit {
+/// A language in a test's failure lines: "en", "id".
+inline void PrintTo(Language language, std::ostream* out) {
+    *out << CodeOf(language);
+}
+} // namespace Wobblewit
 
 namespace harness {
 

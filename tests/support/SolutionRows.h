@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,13 +19,6 @@
 #ifndef WOBBLEWIT_SOLUTIONS_DIR
 #error "WOBBLEWIT_SOLUTIONS_DIR names the folder of the solution scripts"
 #endif
-
-namespace Wobblewit {
-/// A language in a test's name and its failure lines: "en", "id".
-inline void PrintTo(Language language, std::ostream* out) {
-    *out << CodeOf(language);
-}
-} // namespace Wobblewit
 
 namespace solutions {
 
